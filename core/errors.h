@@ -1,0 +1,17 @@
+// Error reporting, the debug log and number formatting.
+#pragma once
+#include <cstdint>
+
+constexpr int FatalExitStatus = 55;
+constexpr uint32_t ZeroPad = 0x8000;
+constexpr uint32_t NoTerminator = 0x4000;
+
+extern char errorBuffer[512];
+
+void reportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void fatalError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int setErrorsFatal(int fatal);
+void logText(const char* text);
+void showMessageBox(const char* caption, const char* text);
+char* formatDecimal(uint32_t value, char* buffer, uint32_t flags);
+char* formatHex(uint32_t value, char* buffer, uint32_t flags);

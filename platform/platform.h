@@ -1,0 +1,128 @@
+// The engine's one view of the machine: a stand-in for the Windows services the engine
+// was designed around, in their vocabulary (messages numbered as Win32 numbers them,
+// paths in Windows form). Two backends implement it: `sdl` (the real game) and
+// `headless` (tests, benchmarks and replays, on a virtual clock).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// ---------------------------------------------------------------- process
+
+// Takes the named single-instance lock. False when another running process holds it or
+// the lock cannot be made. The lock ends with the process, so a crash never blocks a start.
+bool acquireInstanceLock(const char* name);
+void releaseInstanceLock();
+
+uint64_t physicalMemoryBytes();
+
+// Reserves address space for the memory manager's super chunk. Pages are committed by the
+// system only when touched, so resident memory grows with what is really used.
+void* reserveMemory(uint64_t bytes);
+void releaseMemory(void* block, uint64_t bytes);
+
+// Millisecond clock, wrapping at 2^32. Virtual in the headless backend.
+uint32_t milliseconds();
+void sleepMilliseconds(uint32_t ms);
+// True when the clock only moves when the harness advances it; the tick count is then
+// derived from the clock instead of counted by a thread.
+bool clockIsVirtual();
+
+enum class ThreadPriority { Normal, Highest };
+using ThreadFunction = void (*)(void* argument);
+// Starts a detached thread that runs until it returns or the process ends.
+bool startThread(ThreadFunction function, void* argument, ThreadPriority priority);
+
+uint32_t atomicExchange(volatile uint32_t* target, uint32_t value);
+
+// Ends the process with the status; the engine's exit handlers run first.
+[[noreturn]] void exitProcess(int status);
+
+// Text for a debugger (standard error of the process).
+void debugOutput(const char* text);
+
+// ---------------------------------------------------------------- window and messages
+
+// Message numbers as the window procedure knows them.
+enum : uint32_t {
+    WM_NULL = 0x0000,
+    WM_DESTROY = 0x0002,
+    WM_MOVE = 0x0003,
+    WM_SIZE = 0x0005,
+    WM_ACTIVATE = 0x0006,
+    WM_PAINT = 0x000F,
+    WM_CLOSE = 0x0010,
+    WM_QUIT = 0x0012,
+    WM_ACTIVATEAPP = 0x001C,
+    WM_SETCURSOR = 0x0020,
+    WM_GETMINMAXINFO = 0x0024,
+    WM_NCMOUSEMOVE = 0x00A0,
+    WM_KEYDOWN = 0x0100,
+    WM_KEYUP = 0x0101,
+    WM_CHAR = 0x0102,
+    WM_SYSKEYDOWN = 0x0104,
+    WM_SYSKEYUP = 0x0105,
+    WM_SYSCHAR = 0x0106,
+    WM_MOUSEMOVE = 0x0200,
+    WM_LBUTTONDOWN = 0x0201,
+    WM_LBUTTONUP = 0x0202,
+    WM_LBUTTONDBLCLK = 0x0203,
+    WM_RBUTTONDOWN = 0x0204,
+    WM_RBUTTONUP = 0x0205,
+    WM_RBUTTONDBLCLK = 0x0206,
+    WM_MBUTTONDOWN = 0x0207,
+    WM_MBUTTONUP = 0x0208,
+    WM_MBUTTONDBLCLK = 0x0209,
+    WM_QUERYNEWPALETTE = 0x030F,
+    WM_USER = 0x0400,
+};
+
+// Key messages: wParam is the virtual-key number; lParam carries the repeat count in
+// bits 0-15, the PC scan code in bits 16-23, the extended-key flag in bit 24, the Alt
+// context in bit 29, the previous state in bit 30 and the transition in bit 31.
+constexpr intptr_t keyParam(uint32_t scanCode, bool extended, bool alt, bool wasDown, bool up) {
+    return static_cast<intptr_t>(1u | (scanCode & 0xFF) << 16 | (extended ? 1u << 24 : 0u) |
+                                 (alt ? 1u << 29 : 0u) | (wasDown ? 1u << 30 : 0u) |
+                                 (up ? 1u << 31 : 0u));
+}
+// Mouse messages: lParam is x in bits 0-15 and y in bits 16-31, in frame pixels.
+constexpr intptr_t pointParam(int x, int y) {
+    return static_cast<intptr_t>((static_cast<uint32_t>(x) & 0xFFFF) |
+                                 (static_cast<uint32_t>(y) & 0xFFFF) << 16);
+}
+
+struct Message {
+    uint32_t message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+
+// The one top-level window. registerWindowClass brings up the window system.
+bool registerWindowClass(const char* className);
+bool createWindow(const char* className, const char* title);
+bool windowExists();
+bool isForegroundWindow();
+bool isMinimised();
+
+// Removes the next message of the queue; false when it is empty.
+bool peekMessage(Message* message);
+// Blocks until a message is queued.
+void waitMessage();
+// Queues a message; safe from any thread.
+void postMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+// What the system does with a message the window procedure leaves to it.
+intptr_t defaultWindowProc(const Message& message);
+
+// Modal message box with an OK button.
+void messageBox(const char* caption, const char* text);
+
+// ---------------------------------------------------------------- system pointer
+
+void showPointer(bool visible);
+// Moves the system pointer to a point of the frame (frame pixels).
+void warpPointer(int x, int y);
+// Keeps the pointer inside the frame while confined.
+void confinePointer(bool confined);
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// The fixed start-up sequence. Each facility registers its own exit handler as it starts.
+#include "core/errors.h"
+#include "core/exit_handlers.h"
+#include "core/main_loop.h"
+#include "core/memory.h"
+#include "core/screen_stack.h"
+#include "core/ticks.h"
+
+void startUp() {
+    // 1. Memory manager.
+    handleRecordCount = 2000;
+    minimumOsChunk = 65536;
+    startMemoryManager();
+
+    // 2. Standard prefixes.
+
+    // 3. Resource file "9:Target.Rez".
+
+    // 4. Decompression method 1 of the resource file.
+
+    // 5. The tick count (starts the tick thread).
+    getTicks();
+
+    // 6. From here on reported errors are quiet.
+    setErrorsFatal(0);
+
+    // 7. Sound effects output, then music output.
+
+    // 8. Music prefixes 20 and 21, and the disc.
+
+    // 9. Input state.
+
+    // 10. Screen stack.
+    resetScreenStack();
+
+    // 11. Configuration file.
+
+    // 12. Errors quiet again (the configuration may have switched them).
+    setErrorsFatal(0);
+
+    // 13. Display mode: 16-bit unless low resolution is asked for, else 8-bit, else give up.
+
+    // 14. Software cursor for 640 x 480.
+
+    // 15. Random numbers.
+    seedRandom(&gameRandom);
+
+    // 16. Colour-fill routine of the pixel depth.
+
+    // 17. Game palette, resource 1.
+
+    // 18. First start-up picture, resource 2.
+
+    // 19. Fonts 6 to 9.
+
+    // 20. Shared shapes: cursor 4, then the buttons 10 to 27.
+
+    // 21. Start-up hooks of the screen modules.
+
+    // 22. Title music, looping.
+
+    // 23. Wait for input, at most 180 ticks.
+
+    // 24. Second start-up picture, resource 3.
+
+    // 25. Wait for input again.
+
+    // 26. The software cursor shows shape 4.
+
+    // 27. The title backdrop with the title menu over it.
+}

@@ -1,0 +1,140 @@
+#include "core/main_loop.h"
+
+#include "core/errors.h"
+#include "core/exit_handlers.h"
+#include "core/memory.h"
+#include "core/screen_stack.h"
+#include "input/keyboard_mouse.h"
+#include "platform/platform.h"
+
+uint32_t appActive = 1;
+uint32_t inFrame = 0;
+uint32_t frameShown = 0;
+uint32_t lowMemory = 0;
+uint32_t frameKey = 0;
+
+namespace {
+
+struct IdleTask {
+    Handle next;
+    IdleFunction function;
+    uint32_t argument;
+};
+
+Handle idleTasks = nullptr;
+bool idleTasksRunning = false;
+
+IdleTask* task(Handle h) { return deref<IdleTask>(h); }
+
+void closeInstanceLock() { platform::releaseInstanceLock(); }
+
+void createMainWindow() {
+    if (!platform::registerWindowClass("WinGameClass")) fatalError("Can't register my game class");
+    if (!platform::createWindow("WinGameClass", "Varrow's Dravik")) fatalError("Can't allocate my window");
+}
+
+void runIdleTasks() {
+    if (idleTasksRunning) return;
+    idleTasksRunning = true;
+    for (Handle h = idleTasks; h;) {
+        // Taken before the call, so a task may remove itself.
+        Handle next = task(h)->next;
+        task(h)->function(task(h)->argument);
+        h = next;
+    }
+    idleTasksRunning = false;
+}
+
+void runFrame() {
+    inFrame = 1;
+    updatePass();
+    uint32_t key = frameKey;
+    if (key == 0) key = getKeyIfAny();
+    if (key == 27) exitProgram(0);
+    frameKey = 0;
+    drawPass();
+    inFrame = 0;
+    frameShown = 1;
+}
+
+}  // namespace
+
+uint32_t poll() {
+    pumpMessages();
+    runIdleTasks();
+    return peekKey();
+}
+
+void* addIdleTask(IdleFunction function, uint32_t argument) {
+    Handle h = allocHandle(sizeof(IdleTask), 0);
+    if (!h) return nullptr;
+    task(h)->next = idleTasks;
+    task(h)->function = function;
+    task(h)->argument = argument;
+    idleTasks = h;
+    return h;
+}
+
+void removeIdleTask(IdleFunction function, uint32_t argument) {
+    for (Handle* link = &idleTasks; *link; link = &task(*link)->next) {
+        Handle h = *link;
+        if (task(h)->function == function && task(h)->argument == argument) {
+            *link = task(h)->next;
+            freeHandle(h);
+            return;
+        }
+    }
+}
+
+void shutDown() {
+    popAllScreens();
+}
+
+intptr_t windowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    using namespace platform;
+    switch (message) {
+        case WM_DESTROY:
+            postMessage(WM_QUIT, 0, 0);
+            exitProgram(0);
+        case WM_MOVE:
+        case WM_SIZE:
+            if (isMinimised()) appActive = 0;
+            break;
+        case WM_ACTIVATE:
+        case WM_ACTIVATEAPP:
+            appActive = wParam != 0 && isForegroundWindow() && !isMinimised();
+            flushInput();
+            break;
+        case WM_QUIT:
+            exitProgram(0);
+        case WM_SYSKEYDOWN:
+            if (wParam == 18) return 0;
+            break;
+        case WM_SYSKEYUP:
+            if (wParam == 18) return 0;
+            break;
+        default:
+            break;
+    }
+    return defaultWindowProc(Message{message, wParam, lParam});
+}
+
+int ranzerMain() {
+    if (!platform::acquireInstanceLock("Lock for Dravik")) return 0;
+    addExitHandler(closeInstanceLock);
+    createMainWindow();
+    // Half the machine's memory, in 64 bits: the memory manager caps it at what it can use.
+    superChunkSize = platform::physicalMemoryBytes() / 2;
+    if (superChunkSize < (uint64_t{1} << 24)) lowMemory = 1;
+    startUp();
+    addExitHandler(shutDown);
+    for (;;) {
+        poll();
+        if (!appActive) {
+            // Inactive: nothing is drawn; sleep in the message wait rather than spin a core.
+            platform::waitMessage();
+            continue;
+        }
+        runFrame();
+    }
+}

@@ -125,4 +125,67 @@ void warpPointer(int x, int y);
 // Keeps the pointer inside the frame while confined.
 void confinePointer(bool confined);
 
+// ---------------------------------------------------------------- files
+
+// Paths here are in Windows form: "Z:\usr\share" or relative to the current folder, with
+// '\' or '/' between components. The drives are mapped as a Windows compatibility layer
+// maps them: Z: is the root of the file system; removable media mounted under
+// /media/USER/LABEL, /run/media/USER/LABEL or /mnt/LABEL are the drives D: to Y:, in
+// that order and by name within each folder, and their volume label is the folder name.
+// A component that does not exist with its exact case is found ignoring case.
+// The Windows folder is /etc (Z:\etc) and the system folder /usr/lib (Z:\usr\lib).
+
+// Every call that fills a text buffer returns the length written (without the NUL), or 0
+// on failure or when the text and its NUL do not fit in bufferSize; the buffer is never
+// written past its size.
+size_t fullPathName(const char* path, char* buffer, size_t bufferSize);
+size_t programPath(char* buffer, size_t bufferSize);
+size_t currentFolder(char* buffer, size_t bufferSize);
+size_t systemFolder(char* buffer, size_t bufferSize);
+size_t windowsFolder(char* buffer, size_t bufferSize);
+// The volume label of a drive root such as "D:\"; 0 for a drive without a label.
+size_t volumeLabel(const char* root, char* buffer, size_t bufferSize);
+
+enum class FileKind { Missing, File, Folder };
+FileKind fileKind(const char* path);
+
+// A calendar time in the local time zone.
+struct LocalTime {
+    uint16_t year;
+    uint16_t month;
+    uint16_t day;
+    uint16_t hour;
+    uint16_t minute;
+    uint16_t second;
+    uint16_t milliseconds;
+};
+
+// One entry of a folder search.
+struct FindData {
+    char name[260];
+    uint64_t size;
+    bool isFolder;
+    LocalTime created;
+    LocalTime modified;
+};
+struct FindHandle;
+// Starts a search on a pattern "folder\*.*" (or "folder\name"; '*' and '?' wildcards,
+// matched ignoring case) and stores the first entry; null when nothing matches.
+FindHandle* findFirstFile(const char* pattern, FindData* data);
+// Stores the next entry; false when there are no more.
+bool findNextFile(FindHandle* search, FindData* data);
+void findClose(FindHandle* search);
+
+// File streams. Modes as the C library's: "rb", "r", "wb", "w", "ab", "a" (and "+" forms).
+// Text mode is the platform's own: lines end in a line feed.
+struct FileStream;
+FileStream* openStream(const char* path, const char* mode);
+size_t readStream(FileStream* stream, void* buffer, size_t bytes);
+size_t writeStream(FileStream* stream, const void* buffer, size_t bytes);
+enum class SeekFrom { Start, Current, End };
+bool seekStream(FileStream* stream, int64_t offset, SeekFrom from);
+// The position, -1 when it cannot be told.
+int64_t tellStream(FileStream* stream);
+void closeStream(FileStream* stream);
+
 }  // namespace platform

@@ -47,4 +47,24 @@ int messageBoxCount();
 // Makes the instance lock fail as if another copy of the game were running.
 void pretendOtherInstance(bool running);
 
+// ---------------------------------------------------------------- display
+
+// The last presented frame as 640 x 480 RGB bytes, rows top-down (black before the first).
+const uint8_t* frameRGB();
+// 0xRRGGBB of a pixel of the last presented frame (0 outside it).
+uint32_t framePixel(int x, int y);
+// A stable 64-bit hash (FNV-1a) of the last presented frame's RGB bytes.
+uint64_t frameHash();
+bool writeFramePng(const char* path);
+
+// ---------------------------------------------------------------- audio
+
+// Writes everything mixed so far (16-bit stereo 22,050 Hz) as a WAVE file.
+bool writeMixedAudioWave(const char* path);
+
+// ---------------------------------------------------------------- files
+
+// The folder the game's program file is taken to be in (a native Linux path).
+void setProgramFolder(const char* folder);
+
 }  // namespace headless

@@ -1,0 +1,85 @@
+// ranzer-replay: plays the game headless from a script (see replayUsage).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "core/main_loop.h"
+#include "platform/headless/harness.h"
+#include "tools/replay/replay_script.h"
+
+namespace {
+
+ReplayRunner* runner = nullptr;
+
+void onExit() {
+    if (runner) runner->gameEnded();
+}
+
+std::string readAll(const std::string& path) {
+    std::stringstream s;
+    if (path == "-") {
+        s << std::cin.rdbuf();
+    } else {
+        std::ifstream f(path);
+        if (!f) return {};
+        s << f.rdbuf();
+    }
+    return s.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string script, game;
+    ReplayOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if ((a == "--game" || a == "--frames" || a == "--audio") && i + 1 < argc) {
+            std::string v = argv[++i];
+            (a == "--game" ? game : a == "--frames" ? options.framesFolder : options.audioFile) = v;
+        } else if (a == "--help" || a == "-h") {
+            std::fputs(replayUsage, stdout);
+            return 0;
+        } else if (script.empty()) {
+            script = a;
+        } else {
+            std::fputs(replayUsage, stderr);
+            return 2;
+        }
+    }
+    if (script.empty() || game.empty()) {
+        std::fputs(replayUsage, stderr);
+        return 2;
+    }
+    // Relative output paths stay relative to where the tool was started.
+    char startFolder[4096];
+    if (!getcwd(startFolder, sizeof startFolder)) return 2;
+    auto absolute = [&](std::string& p) {
+        if (!p.empty() && p[0] != '/') p = std::string(startFolder) + "/" + p;
+    };
+    absolute(options.framesFolder);
+    absolute(options.audioFile);
+    absolute(game);
+
+    std::vector<ReplayCommand> commands;
+    std::string text = readAll(script == "-" ? script : (script[0] == '/' ? script : std::string(startFolder) + "/" + script));
+    std::string error;
+    if (!parseReplayScript(text, &commands, &error)) {
+        std::fprintf(stderr, "%s: %s\n", script.c_str(), error.c_str());
+        return 2;
+    }
+    if (chdir(game.c_str()) != 0) {
+        std::fprintf(stderr, "cannot enter %s\n", game.c_str());
+        return 2;
+    }
+    headless::setProgramFolder(game.c_str());
+    static ReplayRunner r(std::move(commands), options);
+    runner = &r;
+    std::atexit(onExit);
+    headless::setDriver(ReplayRunner::drive, runner);
+    return ranzerMain();
+}

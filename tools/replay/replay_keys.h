@@ -1,0 +1,15 @@
+// Key names of the replay script and what a PC keyboard sends for each.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct ReplayKey {
+    const char* name;
+    uint32_t virtualKey;
+    uint32_t scanCode;
+    bool extended;
+    char typed;  // the character the key types (without Shift), 0 for none
+};
+
+// Case-insensitive lookup; null for an unknown name.
+const ReplayKey* findReplayKey(const std::string& name);

@@ -1,0 +1,47 @@
+// The replay script: a list of commands run against the headless game as it plays.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ReplayOptions {
+    std::string framesFolder = ".";  // where `png` writes
+    std::string audioFile;           // mixed audio as WAVE at the end; empty for none
+};
+
+struct ReplayCommand {
+    int line;
+    std::vector<std::string> words;
+};
+
+// Reads the script; on a syntax error returns false with the message in `error`.
+bool parseReplayScript(const std::string& text, std::vector<ReplayCommand>* commands, std::string* error);
+
+// Runs the script as the headless backend's driver: each call goes on from where the last
+// stopped until the script waits for virtual time to pass. When the script ends the
+// process exits: status 0, or 1 when an `expect` failed.
+class ReplayRunner {
+public:
+    ReplayRunner(std::vector<ReplayCommand> commands, ReplayOptions options);
+    static void drive(void* self);
+    // Called when the game ends the process itself before the script did.
+    void gameEnded();
+
+private:
+    void step();
+    bool execute(const ReplayCommand& c);  // false while a wait is still running
+    [[noreturn]] void finish();
+
+    std::vector<ReplayCommand> commands_;
+    ReplayOptions options_;
+    size_t next_ = 0;
+    bool waiting_ = false;
+    uint32_t waitUntil_ = 0;
+    int failures_ = 0;
+    int mouseX_ = 0, mouseY_ = 0;
+    uint32_t buttons_ = 0;
+    bool running_ = false;
+};
+
+// The usage text, which is also the script language's reference.
+extern const char* const replayUsage;

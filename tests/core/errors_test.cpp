@@ -6,10 +6,30 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/errors.h"
 #include "core/exit_handlers.h"
 
 namespace {
+
+// Each test logs into a folder of its own: ctest runs the tests of this program side by side.
+class Errors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/ranzer-errors-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        ASSERT_EQ(chdir(folder_.c_str()), 0);
+    }
+    void TearDown() override {
+        std::remove("LogFile.Txt");
+        ASSERT_EQ(chdir("/"), 0);
+        rmdir(folder_.c_str());
+    }
+    std::string folder_;
+};
+using ErrorsDeathTest = Errors;
 
 std::string logContents() {
     std::ifstream f("LogFile.Txt");
@@ -61,8 +81,7 @@ TEST(NumberFormatting, NoTerminatorLeavesTheNextByte) {
     EXPECT_EQ(end, name + 6);
 }
 
-TEST(Errors, QuietReportsLeaveTheLogAlone) {
-    std::remove("LogFile.Txt");
+TEST_F(Errors, QuietReportsLeaveTheLogAlone) {
     setErrorsFatal(0);
     reportError("Out of memory, I need %ld bytes\n", 4096L);
     EXPECT_STREQ(errorBuffer, "Out of memory, I need 4096 bytes\n");
@@ -71,15 +90,14 @@ TEST(Errors, QuietReportsLeaveTheLogAlone) {
     EXPECT_EQ(logContents(), "") << "an empty message writes nothing";
 }
 
-TEST(Errors, LongMessagesAreCutToTheBuffer) {
+TEST_F(Errors, LongMessagesAreCutToTheBuffer) {
     setErrorsFatal(0);
     std::string huge(2000, 'x');
     reportError("%s", huge.c_str());
     EXPECT_EQ(std::strlen(errorBuffer), sizeof errorBuffer - 1);
 }
 
-TEST(ErrorsDeathTest, FatalReportExitsWith55AndLogsTheMessageLast) {
-    std::remove("LogFile.Txt");
+TEST_F(ErrorsDeathTest, FatalReportExitsWith55AndLogsTheMessageLast) {
     logText("earlier line\n");
     EXPECT_EXIT(
         {
@@ -90,8 +108,7 @@ TEST(ErrorsDeathTest, FatalReportExitsWith55AndLogsTheMessageLast) {
     EXPECT_EQ(lastLine(logContents()), "Out of memory, I need 4096 bytes");
 }
 
-TEST(ErrorsDeathTest, FatalErrorInsideAFatalErrorReturns) {
-    std::remove("LogFile.Txt");
+TEST_F(ErrorsDeathTest, FatalErrorInsideAFatalErrorReturns) {
     EXPECT_EXIT(
         {
             addExitHandler([] {

@@ -2,11 +2,16 @@
 #pragma once
 #include <cstdint>
 
+// A handle record, or a free-list node of the same shape. Pointer fields take the native
+// width, so the third word is as wide as a pointer: a node keeps its owner there.
 struct HandleRecord {
-    void* address;          // current block address; null when purged
-    uint32_t size;          // size the owner asked for
-    uint32_t flags;         // bits 0-15 attributes, bits 16-31 tag
-    HandleRecord* next;     // address list or purged list
+    void* address;  // current block address; null when purged
+    uint32_t size;  // size the owner asked for; the block occupies it rounded up to 16
+    union {
+        uint32_t flags;       // handle: bits 0-15 attributes, bits 16-31 tag
+        HandleRecord* owner;  // free node: the used record whose block lies just below
+    };
+    HandleRecord* next;       // address list, purged list or free list; the pool's link
     HandleRecord* prev;
     HandleRecord* purgeNext;  // purge list; null when not purgeable
     HandleRecord* purgePrev;
@@ -26,7 +31,13 @@ template <typename T = uint8_t>
 inline T* deref(Handle h) { return h ? static_cast<T*>(h->address) : nullptr; }
 
 // Sizing, set before startMemoryManager.
-extern uint64_t superChunkSize;
+// The super chunk is reserved address space; its pages become resident as blocks use them.
+// It is capped at maxSuperChunkSize: block and free-node sizes are 32-bit, so the heap must
+// stay below 4 GiB, and since purgeable resources are only thrown away when the heap is full,
+// its size is also the ceiling of the game's resident memory. 512 MiB holds all of the
+// game's resources many times over.
+constexpr uint64_t maxSuperChunkSize = uint64_t{512} << 20;
+extern uint64_t superChunkSize;  // default maxSuperChunkSize
 extern uint32_t handleRecordCount;
 extern uint32_t minimumOsChunk;
 

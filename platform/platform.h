@@ -125,6 +125,88 @@ void warpPointer(int x, int y);
 // Keeps the pointer inside the frame while confined.
 void confinePointer(bool confined);
 
+// ---------------------------------------------------------------- display
+
+// A stand-in for the video services the display was built on, reduced to what it uses: a
+// device, a cooperative level, a video mode, the visible (primary) surface, a back surface
+// to draw into, a clipper binding the primary to the window, the frame bitmap a window
+// shows, and a palette for 8-bit frames. Each step that can fail is a call of its own.
+// Both backends keep the surfaces in memory: "full screen" fills the desktop without a
+// mode change and every depth is available; the sdl backend scales the shown frame to its
+// window, the headless one captures it.
+
+enum class SurfaceResult { Ok, Lost, WrongMode, Failed };
+enum class DisplaySurface { Primary, Back };
+enum class DisplayObject { Device, Primary, Back, Clipper, Palette, FrameBitmap };
+
+bool createDisplayDevice();
+// Exclusive full screen over the whole desktop, or an ordinary window.
+bool setCooperativeLevel(bool fullScreen);
+// Full screen only: the frame size and bits per pixel (8 or 16) of the mode.
+bool setDisplayMode(uint32_t width, uint32_t height, uint32_t bitsPerPixel);
+// Full screen: a primary with a flip chain in the mode's format. Windowed: the desktop.
+bool createPrimarySurface(bool flipChain);
+// Full screen: the first back buffer of the flip chain.
+bool getAttachedBackSurface();
+// Windowed: an off-screen surface of that size and bits per pixel.
+bool createOffscreenSurface(uint32_t width, uint32_t height, uint32_t bitsPerPixel);
+bool createClipper();
+bool setClipperWindow();
+bool attachClipper();
+// The bitmap a window shows: rows top-down, pitch = width x bitsPerPixel / 8, a 16-bit
+// bitmap is 5-5-5; colours (256 RGB triples) are its colour table. Null on failure.
+void* createFrameBitmap(uint32_t width, uint32_t height, uint32_t bitsPerPixel, const uint8_t* colours);
+void setFrameBitmapColours(uint32_t first, uint32_t count, const uint8_t* rgb);
+// The colour of a bitmap pixel as 0x00BBGGRR.
+uint32_t getFrameBitmapPixel(uint32_t x, uint32_t y);
+// Writes a colour (0x00BBGGRR) into a surface pixel as the surface's own format packs it;
+// false when the surface cannot be drawn on that way.
+bool setSurfacePixel(DisplaySurface surface, uint32_t x, uint32_t y, uint32_t colour);
+// The 8-bit palette, made from 256 RGB triples, and attached to the primary.
+bool createPalette(const uint8_t* rgb);
+SurfaceResult attachPalette();
+SurfaceResult setPaletteEntries(uint32_t first, uint32_t count, const uint8_t* rgb);
+// Locks a whole surface for a linear buffer; unlock with the same surface.
+SurfaceResult lockSurface(DisplaySurface surface, uint8_t** bits, uint32_t* pitch);
+void unlockSurface(DisplaySurface surface);
+// Brings back a lost surface (its contents are gone). Restoring the primary of a flip
+// chain restores the back buffer with it.
+SurfaceResult restoreSurface(DisplaySurface surface);
+// Fills a rectangle of the back surface with a pixel value.
+SurfaceResult colourFill(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t value);
+// Full screen: shows the back buffer.
+void flipPrimary();
+// Windowed: shows the frame bitmap, or, for a window without one, the back surface.
+void showFrameBitmap();
+void blitBackSurface();
+// Releases an object; releasing one that does not exist does nothing.
+void releaseDisplayObject(DisplayObject object);
+
+// The window around the frame.
+struct WindowRect {
+    int32_t left, top, right, bottom;
+};
+// Outer position of the window.
+WindowRect windowRect();
+// Framed (caption, sizing border, minimise box) for a window, or bare for full screen.
+void setWindowFramed(bool framed);
+// Gives the window a client area of that size.
+void setWindowClientSize(uint32_t width, uint32_t height);
+// Outer size of a window whose client area has that size, under the current style.
+void outerWindowSize(uint32_t width, uint32_t height, uint32_t* outerWidth, uint32_t* outerHeight);
+void setWindowPosition(int32_t left, int32_t top);
+// The desktop without its panels.
+WindowRect workArea();
+// Screen position of the client area's top-left corner.
+void clientOrigin(int32_t* x, int32_t* y);
+
+// What WM_GETMINMAXINFO asks (its lParam points at one): sizes of the outer window.
+struct MinMaxInfo {
+    int32_t maxSizeWidth, maxSizeHeight;
+    int32_t minTrackWidth, minTrackHeight;
+    int32_t maxTrackWidth, maxTrackHeight;
+};
+
 // ---------------------------------------------------------------- files
 
 // Paths here are in Windows form: "Z:\usr\share" or relative to the current folder, with

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "platform/software/display_backend.h"
 
 namespace headless {
 
@@ -66,5 +67,43 @@ bool writeMixedAudioWave(const char* path);
 
 // The folder the game's program file is taken to be in (a native Linux path).
 void setProgramFolder(const char* folder);
+
+}  // namespace headless
+
+// ---------------------------------------------------------------- display
+
+namespace headless {
+
+// The last frame shown (flipped, or painted into the window): red, green, blue bytes,
+// rows top to bottom, shownFrameWidth() x shownFrameHeight() pixels; null before the first.
+const uint8_t* shownFrameRgb();
+uint32_t shownFrameWidth();
+uint32_t shownFrameHeight();
+// How many frames were shown since the last resetDisplay.
+uint64_t shownFrameCount();
+// FNV-1a 64 of the shown frame's RGB bytes: equal frames, equal hashes.
+uint64_t shownFrameHash();
+uint64_t rgbHash(const uint8_t* rgb, size_t bytes);
+// Writes the shown frame as an RGB PNG; false when there is none or the file fails.
+bool writeShownFramePng(const char* path);
+
+// Failure injection: a refused step fails until allowed again.
+void failDisplayStep(platform::DisplayStep step, bool fail);
+// Full-screen modes of that many bits per pixel are refused.
+void refuseDisplayBits(uint32_t bitsPerPixel, bool refuse);
+// Full-screen 16-bit surfaces in 5-6-5 (the default) or 5-5-5.
+void setFullScreen565(bool rgb565);
+// Another program took the screen; modeChanged: it also changed the video mode.
+void loseSurfaces(bool modeChanged);
+
+// The window's outer rectangle and the desktop's work area as the display sees them.
+void setWindowPlacement(platform::WindowRect rect);
+platform::WindowRect windowPlacement();
+void setWorkArea(platform::WindowRect area);
+// Whether the window is bare and covers the desktop now.
+bool windowIsFullScreen();
+
+// Frames, injections and window placement back to their start.
+void resetDisplay();
 
 }  // namespace headless

@@ -124,6 +124,20 @@ void showPointer(bool visible);
 void warpPointer(int x, int y);
 // Keeps the pointer inside the frame while confined.
 void confinePointer(bool confined);
+// Selects a standard system pointer by its Windows identifier (32512 is the arrow);
+// false when the system has no such pointer.
+bool selectStandardPointer(uint32_t id);
+
+// ---------------------------------------------------------------- joystick
+
+// One reading, as the Windows joystick query gives it with centred values.
+struct JoystickPosition {
+    uint32_t x, y, z, r, u, v;  // axis positions, 0..65535
+    uint32_t buttons;           // bit n: button n + 1 is down
+    uint32_t pointOfView;       // hundredths of a degree clockwise from up; 65535 centred
+};
+// False when joystick n is not there.
+bool readJoystickPosition(uint32_t n, JoystickPosition* position);
 
 // ---------------------------------------------------------------- display
 

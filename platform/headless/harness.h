@@ -106,4 +106,20 @@ bool windowIsFullScreen();
 // Frames, injections and window placement back to their start.
 void resetDisplay();
 
+// ---------------------------------------------------------------- input
+
+// What the engine last did to the system pointer. A move also posts the pointer-move
+// message a real system would send.
+bool pointerVisible();
+bool pointerConfined();
+int pointerX();
+int pointerY();
+int pointerMoveCount();
+// The standard pointer last selected (0 before any).
+uint32_t standardPointer();
+// Joystick n reads as that position from now on; null unplugs it.
+void setJoystick(uint32_t n, const platform::JoystickPosition* position);
+// Pointer and joysticks back to their start: visible, not confined, never moved.
+void resetPointer();
+
 }  // namespace headless

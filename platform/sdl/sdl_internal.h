@@ -7,9 +7,21 @@ namespace platform::sdl {
 // The game's one window (null before createWindow).
 SDL_Window* sdlWindow();
 
-// Event translation into window messages, one function per kind of event.
+// ---------------------------------------------------------------- input
+
+// Event translation into window messages, one function per kind of event. Keyboard:
+// SDL_KEYDOWN, SDL_KEYUP and SDL_TEXTINPUT; mouse: SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN
+// and SDL_MOUSEBUTTONUP.
 void translateKeyEvent(const SDL_Event& event);
 void translateMouseEvent(const SDL_Event& event);
+
+// The game's frame, whose pixels mouse messages and the pointer calls speak in.
+constexpr int FrameWidth = 640;
+constexpr int FrameHeight = 480;
+// The frame's place in the window, in window coordinates.
+SDL_Rect frameRectInWindow();
+// Fits a confined pointer to the frame's place again; for when the window changes size.
+void refreshPointerConfinement();
 
 // ---------------------------------------------------------------- display
 

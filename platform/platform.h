@@ -284,4 +284,67 @@ bool seekStream(FileStream* stream, int64_t offset, SeekFrom from);
 int64_t tellStream(FileStream* stream);
 void closeStream(FileStream* stream);
 
+// ---------------------------------------------------------------- sound device
+
+// A stand-in for the sound services the engine was built on: one device and secondary
+// buffers of PCM samples, each in its own format and rate, that the backend mixes into one
+// 16-bit stereo stream at MixRate. Buffers may be used from any thread; the mixing never
+// waits for them and locking a region takes no lock.
+
+constexpr uint32_t MixRate = 22050;
+constexpr int32_t SilentVolume = -10000;  // hundredths of a decibel; 0 is full volume
+constexpr uint16_t PcmFormatTag = 1;
+
+struct WaveFormat {
+    uint16_t formatTag;  // PcmFormatTag
+    uint16_t channels;   // 1 or 2
+    uint32_t samplesPerSecond;
+    uint32_t averageBytesPerSecond;
+    uint16_t blockAlign;     // bytes of one frame: channels x bits / 8
+    uint16_t bitsPerSample;  // 8 (unsigned) or 16 (signed, little-endian)
+};
+
+// Status bits of a buffer.
+enum : uint32_t { SoundPlaying = 0x1, SoundLooping = 0x4 };
+
+struct SoundBuffer;
+
+// The part of a buffer that a lock hands out: the bytes up to the buffer's end, then
+// (after the wrap) the rest from its start.
+struct SoundRegions {
+    uint8_t* first;
+    uint32_t firstBytes;
+    uint8_t* second;
+    uint32_t secondBytes;
+};
+
+bool openSoundDevice();
+void closeSoundDevice();
+// A buffer of that many bytes, filled with silence and stopped at position 0; null when
+// the device is closed or the format is not 8/16-bit mono/stereo PCM at 100..200000 Hz.
+SoundBuffer* createSoundBuffer(const WaveFormat& format, uint32_t bytes);
+void releaseSoundBuffer(SoundBuffer* buffer);
+// Locks bytes from offset on, wrapping at the end; false when they do not fit the buffer.
+bool lockSoundBuffer(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, SoundRegions* regions);
+// Hands the written regions to the mixer.
+void unlockSoundBuffer(SoundBuffer* buffer, const SoundRegions& regions);
+// Plays from the current position: once (then stopped and back at 0) or looping.
+bool playSoundBuffer(SoundBuffer* buffer, bool looping);
+bool stopSoundBuffer(SoundBuffer* buffer);
+bool getSoundBufferStatus(SoundBuffer* buffer, uint32_t* status);
+// The byte offset of the next frame the mixer takes.
+bool getSoundBufferPosition(SoundBuffer* buffer, uint32_t* playPosition);
+bool setSoundBufferPosition(SoundBuffer* buffer, uint32_t playPosition);
+// SilentVolume..0 hundredths of a decibel; SilentVolume is silence.
+bool setSoundBufferVolume(SoundBuffer* buffer, int32_t volume);
+
+// ---------------------------------------------------------------- periodic timer
+
+// Calls the callback every period on a thread of its own (in the headless backend: on the
+// thread that moves the virtual clock, as the clock passes each period). 0 on failure.
+using TimerCallback = void (*)(void* argument);
+uint32_t startPeriodicTimer(uint32_t periodMs, TimerCallback callback, void* argument);
+// When this returns the callback is not running and never runs again.
+void stopPeriodicTimer(uint32_t timer);
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 // at the points where the engine would block or present a frame), and scripted input is
 // whatever the caller posts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/platform.h"
@@ -60,8 +61,14 @@ bool writeFramePng(const char* path);
 
 // ---------------------------------------------------------------- audio
 
+// The sound device mixes as the clock moves, and what it mixes is kept: interleaved
+// left/right 16-bit frames at 22,050 Hz, from the first opening of the device on.
+const int16_t* mixedAudio(size_t* frames);
+void clearMixedAudio();
 // Writes everything mixed so far (16-bit stereo 22,050 Hz) as a WAVE file.
 bool writeMixedAudioWave(const char* path);
+// Makes opening the sound device fail, as on a machine without one.
+void refuseSoundDevice(bool refuse);
 
 // ---------------------------------------------------------------- files
 

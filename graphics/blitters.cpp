@@ -1,0 +1,128 @@
+#include "graphics/blitters.h"
+
+#include <cstring>
+
+#include "graphics/pixel_formats.h"
+
+namespace {
+
+// A rectangle of the source cut to the clip: where it goes, how big it stays, where its
+// first pixel is and what the source skips after each row.
+struct ClippedBlit {
+    int32_t x, y, w, h;
+    uint32_t skip;
+    const uint8_t* src;
+};
+
+// False when nothing of the rectangle is inside the clip. b = bytes per source pixel.
+bool clipBlit(ClippedBlit* c, uint32_t b) {
+    const Rect& clip = clipRect;
+    if (!frameBase || c->x >= clip.right || c->y >= clip.bottom) return false;
+    if (c->y < clip.top) {
+        int32_t d = clip.top - c->y;
+        c->h -= d;
+        if (c->h < 1) return false;
+        c->src += static_cast<int64_t>(d) * (static_cast<int64_t>(c->w) * b + c->skip);
+        c->y = clip.top;
+    }
+    if (c->y + c->h > clip.bottom) c->h = clip.bottom - c->y;
+    if (c->x < clip.left) {
+        int32_t d = clip.left - c->x;
+        c->w -= d;
+        if (c->w < 1) return false;
+        c->src += d * b;
+        c->skip += d * b;
+        c->x = clip.left;
+    }
+    if (c->x + c->w > clip.right) {
+        int32_t e = c->x + c->w - clip.right;
+        c->w -= e;
+        c->skip += e * b;
+    }
+    return c->w > 0 && c->h > 0;
+}
+
+// Eight bytes at a time: whole runs of opaque pixels are copied, whole runs of key skipped.
+constexpr uint64_t Ones8 = 0x0101010101010101ull, High8 = 0x8080808080808080ull;
+constexpr uint64_t Ones16 = 0x0001000100010001ull, High16 = 0x8000800080008000ull;
+
+template <typename Pixel>
+void keyedRow(Pixel* dest, const Pixel* src, int32_t w) {
+    constexpr int32_t perWord = 8 / sizeof(Pixel);
+    constexpr uint64_t ones = sizeof(Pixel) == 1 ? Ones8 : Ones16;
+    constexpr uint64_t high = sizeof(Pixel) == 1 ? High8 : High16;
+    int32_t i = 0;
+    for (; i + perWord <= w; i += perWord) {
+        uint64_t v;
+        std::memcpy(&v, src + i, 8);
+        if (v == 0) continue;
+        // No pixel of the word is 0: copy it whole.
+        if (((v - ones) & ~v & high) == 0) {
+            std::memcpy(dest + i, &v, 8);
+            continue;
+        }
+        for (int32_t k = i; k < i + perWord; ++k)
+            if (src[k]) dest[k] = src[k];
+    }
+    for (; i < w; ++i)
+        if (src[i]) dest[i] = src[i];
+}
+
+template <typename Pixel>
+void blitKeyed(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t skip, const void* src) {
+    ClippedBlit c{x, y, w, h, skip, static_cast<const uint8_t*>(src)};
+    if (!clipBlit(&c, sizeof(Pixel))) return;
+    for (int32_t row = 0; row < c.h; ++row) {
+        auto* dest = reinterpret_cast<Pixel*>(frameBase + rowOffsets[c.y + row]) + c.x;
+        keyedRow(dest, reinterpret_cast<const Pixel*>(c.src), c.w);
+        c.src += c.w * sizeof(Pixel) + c.skip;
+    }
+}
+
+void blitOpaque(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t skip, const void* src, uint32_t b) {
+    ClippedBlit c{x, y, w, h, skip, static_cast<const uint8_t*>(src)};
+    if (!clipBlit(&c, b)) return;
+    copyRows(static_cast<uint32_t>(c.x) * b, static_cast<uint32_t>(c.y), static_cast<uint32_t>(c.w) * b,
+             static_cast<uint32_t>(c.h), c.skip, c.src);
+}
+
+}  // namespace
+
+void getClipRect(Rect* rect) { *rect = clipRect; }
+void setClipRect(const Rect* rect) { clipRect = *rect; }
+
+void setClipCorners(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x1 < displayWidth && y1 < displayHeight && x1 != x2 && y1 != y2) {
+        clipRect = Rect{static_cast<int32_t>(x1), static_cast<int32_t>(y1),
+                        static_cast<int32_t>(x2 < displayWidth ? x2 : displayWidth),
+                        static_cast<int32_t>(y2 < displayHeight ? y2 : displayHeight)};
+    } else {
+        clipRect = Rect{0, 0, 0, 0};
+    }
+}
+
+void blit16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t skip, const void* src) { blitOpaque(x, y, w, h, skip, src, 2); }
+void blit8(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t skip, const void* src) { blitOpaque(x, y, w, h, skip, src, 1); }
+void blitKeyed16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t skip, const void* src) { blitKeyed<uint16_t>(x, y, w, h, skip, src); }
+void blitKeyed8(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t skip, const void* src) { blitKeyed<uint8_t>(x, y, w, h, skip, src); }
+
+void blitIndexedKeyed16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t skip, const uint8_t* src) {
+    if (!frameBase) return;
+    for (int32_t row = 0; row < h; ++row) {
+        auto* dest = reinterpret_cast<uint16_t*>(frameBase + rowOffsets[y + row]) + x;
+        for (int32_t i = 0; i < w; ++i)
+            if (src[i]) dest[i] = static_cast<uint16_t>(pixelTable[src[i]]);
+        src += w + skip;
+    }
+}
+
+void copyRows(uint32_t xBytes, uint32_t y, uint32_t rowBytes, uint32_t rows, uint32_t skip, const void* src) {
+    if (!frameBase) return;
+    const auto* s = static_cast<const uint8_t*>(src);
+    for (uint32_t row = 0; row < rows; ++row) {
+        std::memcpy(frameBase + rowOffsets[y + row] + xBytes, s, rowBytes);
+        s += rowBytes + skip;
+    }
+}

@@ -1,0 +1,73 @@
+// Drawing shapes into the frame, at their offsets or stretched.
+#include "graphics/blitters.h"
+#include "graphics/shapes.h"
+
+namespace {
+
+template <typename Pixel, bool Keyed>
+void scaleRows(const Pixel* src, uint32_t width, int32_t left, int32_t top, int32_t dw, int32_t dh, uint64_t xfrac0,
+               uint64_t yfrac, uint64_t xstep, uint64_t ystep) {
+    for (int32_t row = 0; row < dh; ++row, yfrac += ystep) {
+        const Pixel* line = src + (yfrac >> 16) * width;
+        auto* dest = reinterpret_cast<Pixel*>(frameBase + rowOffsets[top + row]) + left;
+        uint64_t xfrac = xfrac0;
+        for (int32_t i = 0; i < dw; ++i, xfrac += xstep) {
+            Pixel p = line[xfrac >> 16];
+            if (!Keyed || p) dest[i] = p;
+        }
+    }
+}
+
+}  // namespace
+
+void drawShape(Shape* shape, int32_t x, int32_t y) {
+    if (!shapeReady(shape)) return;
+    lockFrame();
+    const void* pixels = deref(shape->pixels);
+    int32_t w = static_cast<int32_t>(shape->width), h = static_cast<int32_t>(shape->height);
+    x += shape->xOffset;
+    y += shape->yOffset;
+    if (pixelDepth == 8) {
+        (shape->transparent ? blitKeyed8 : blit8)(x, y, w, h, 0, pixels);
+    } else {
+        (shape->transparent ? blitKeyed16 : blit16)(x, y, w, h, 0, pixels);
+    }
+    touchShape(shape);
+}
+
+void drawShapeScaled(Shape* shape, const Rect* rect) {
+    if (!shapeReady(shape)) return;
+    lockFrame();
+    int32_t left = rect->left, top = rect->top;
+    int32_t dw = rect->right - left, dh = rect->bottom - top;
+    // Only the frame limits a stretched draw; the clip rectangle does not.
+    int32_t frameWidth = static_cast<int32_t>(displayWidth), frameHeight = static_cast<int32_t>(displayHeight);
+    if (frameBase && dw > 0 && dh > 0 && left < frameWidth && top < frameHeight) {
+        uint64_t xstep = (uint64_t{shape->width} << 16) / static_cast<uint32_t>(dw);
+        uint64_t ystep = (uint64_t{shape->height} << 16) / static_cast<uint32_t>(dh);
+        uint64_t xfrac = 0, yfrac = 0;
+        if (left < 0) {
+            dw += left;
+            xfrac = static_cast<uint64_t>(-static_cast<int64_t>(left)) * xstep;
+            left = 0;
+        }
+        if (top < 0) {
+            dh += top;
+            yfrac = static_cast<uint64_t>(-static_cast<int64_t>(top)) * ystep;
+            top = 0;
+        }
+        if (dw > frameWidth - left) dw = frameWidth - left;
+        if (dh > frameHeight - top) dh = frameHeight - top;
+        if (dw >= 1 && dh >= 1) {
+            const void* px = deref(shape->pixels);
+            if (pixelDepth == 8) {
+                (shape->transparent ? scaleRows<uint8_t, true> : scaleRows<uint8_t, false>)(
+                    static_cast<const uint8_t*>(px), shape->width, left, top, dw, dh, xfrac, yfrac, xstep, ystep);
+            } else {
+                (shape->transparent ? scaleRows<uint16_t, true> : scaleRows<uint16_t, false>)(
+                    static_cast<const uint16_t*>(px), shape->width, left, top, dw, dh, xfrac, yfrac, xstep, ystep);
+            }
+        }
+    }
+    touchShape(shape);
+}

@@ -4,7 +4,11 @@
 #include "core/exit_handlers.h"
 #include "core/memory.h"
 #include "core/screen_stack.h"
+#include "graphics/display.h"
+#include "graphics/shapes.h"
+#include "input/cursor.h"
 #include "input/keyboard_mouse.h"
+#include "menus/title_screens.h"
 #include "platform/platform.h"
 
 uint32_t appActive = 1;
@@ -28,6 +32,11 @@ IdleTask* task(Handle h) { return deref<IdleTask>(h); }
 
 void closeInstanceLock() { platform::releaseInstanceLock(); }
 
+void shutDownAndCloseDisplay() {
+    shutDown();
+    closeDisplay();
+}
+
 void createMainWindow() {
     if (!platform::registerWindowClass("WinGameClass")) fatalError("Can't register my game class");
     if (!platform::createWindow("WinGameClass", "Varrow's Dravik")) fatalError("Can't allocate my window");
@@ -45,14 +54,28 @@ void runIdleTasks() {
     idleTasksRunning = false;
 }
 
+// Alt+Enter: between the window and full screen. A change of pixel layout makes every
+// shape reload in the new one.
+void switchFullScreen() {
+    uint32_t before = pixelDepth;
+    openDisplay(displayWidth, displayHeight, pixelDepth, SystemFrameBuffer | (displayIsFullScreen() ? 0 : FullScreen));
+    if (pixelDepth != before) {
+        makeEveryShapePurgeable();
+        purgeMemory(0xFFFFFFFF);
+    }
+}
+
 void runFrame() {
     inFrame = 1;
     updatePass();
+    if (Screen* top = topScreen(); top && top->update == titleBackgroundUpdate) openTitleMenu();
     uint32_t key = frameKey;
     if (key == 0) key = getKeyIfAny();
     if (key == 27) exitProgram(0);
     frameKey = 0;
     drawPass();
+    drawCursor();
+    presentFrame();
     inFrame = 0;
     frameShown = 1;
 }
@@ -87,7 +110,9 @@ void removeIdleTask(IdleFunction function, uint32_t argument) {
 }
 
 void shutDown() {
+    clearCursorShape();
     popAllScreens();
+    stopTitleScreens();
 }
 
 intptr_t windowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
@@ -99,19 +124,40 @@ intptr_t windowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         case WM_MOVE:
         case WM_SIZE:
             if (isMinimised()) appActive = 0;
+            updateClientOrigin();
             break;
         case WM_ACTIVATE:
         case WM_ACTIVATEAPP:
             appActive = wParam != 0 && isForegroundWindow() && !isMinimised();
             flushInput();
             break;
+        case WM_PAINT:
+            setScreenPalette(0, 256, screenPalette);
+            if (frameShown) presentFrame();
+            return 1;
         case WM_QUIT:
             exitProgram(0);
+        case WM_SETCURSOR:
+            refreshCursor();
+            return 1;
+        case WM_NCMOUSEMOVE:
+            enterSystemCursorMode();
+            break;
         case WM_SYSKEYDOWN:
             if (wParam == 18) return 0;
             break;
         case WM_SYSKEYUP:
+            if (wParam == 13 && primarySurfaceExists()) switchFullScreen();
             if (wParam == 18) return 0;
+            break;
+        case WM_MOUSEMOVE:
+            if (appActive)
+                leaveSystemCursorMode();
+            else
+                enterSystemCursorMode();
+            break;
+        case WM_QUERYNEWPALETTE:
+            setScreenPalette(0, 256, screenPalette);
             break;
         default:
             break;
@@ -127,7 +173,8 @@ int ranzerMain() {
     superChunkSize = platform::physicalMemoryBytes() / 2;
     if (superChunkSize < (uint64_t{1} << 24)) lowMemory = 1;
     startUp();
-    addExitHandler(shutDown);
+    addExitHandler(shutDownAndCloseDisplay);
+    revealSystemArrow();
     for (;;) {
         poll();
         if (!appActive) {

@@ -1,0 +1,68 @@
+// The roster of player profiles and the high-score tables, kept in the configuration file.
+#pragma once
+#include <cstdint>
+
+#include "platform/platform.h"
+
+constexpr uint32_t RosterSize = 8;
+constexpr uint32_t PreviousScoreCount = 35;
+constexpr uint32_t HighScoreTables = 21;
+constexpr uint32_t HighScoreDepth = 5;
+constexpr uint32_t HighScoreEntries = HighScoreTables * HighScoreDepth;
+
+enum RangeNumber : uint32_t { Plinking, Indoor, Skeet, Distance, Simulator, RangeCount };
+
+struct PlayerRecord {
+    char FirstName[13];
+    char LastName[15];
+    char NickName[18];
+    uint32_t Rank;
+    uint32_t Height;
+    uint32_t Weight;
+    uint32_t LastRange;
+    uint32_t LastGame;
+    uint32_t SimRange;
+    uint32_t Gun;
+    uint32_t TimePlayed;
+    int32_t LastScore;
+    int32_t PreviousScore[PreviousScoreCount];
+};
+
+struct HighScoreEntry {
+    char Name[20];
+    uint32_t Gun;
+    int32_t Score;
+};
+
+extern PlayerRecord roster[RosterSize];
+extern PlayerRecord currentPlayer;
+extern HighScoreEntry highScores[HighScoreEntries];
+
+// Names shown for the tables, by table number, and for the ranges.
+extern const char* const highScoreTableNames[HighScoreTables];
+extern const char* const rangeNames[RangeCount];
+// The first table of a range and how many it has.
+extern const uint32_t rangeFirstTable[RangeCount];
+extern const uint32_t rangeTableCount[RangeCount];
+
+// The table of a (range, game) pair, or -1 when the pair has none.
+int32_t highScoreTable(uint32_t range, uint32_t game);
+
+// The nickname when there is one, else the first name.
+const char* displayName(const PlayerRecord* player);
+// Lower case, then the first letter of each name upper case.
+void normaliseNames(PlayerRecord* player);
+
+void readPlayers(const char* text, uint32_t length);
+void readHighScores(const char* text, uint32_t length);
+// Formatted sections appended to the stream; false when a write fails.
+bool writePlayers(platform::FileStream* file);
+bool writeHighScores(platform::FileStream* file);
+
+uint32_t countPlayers();
+void addPlayer(const PlayerRecord* record);
+void storeCurrentPlayer();
+void deletePlayer(uint32_t slot);
+int recordHighScore(uint32_t range, uint32_t game, const PlayerRecord* player);
+int32_t bestScore(uint32_t range, uint32_t game);
+void recomputeRanks();

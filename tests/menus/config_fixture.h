@@ -1,0 +1,58 @@
+// A program folder of its own for each test, with prefix 9 pointing at it.
+#pragma once
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "files/paths.h"
+#include "menus/configuration.h"
+#include "menus/players.h"
+#include "platform/headless/harness.h"
+
+class ConfigFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/ranzer-config-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        headless::reset();
+        headless::setProgramFolder(folder_.c_str());
+        ASSERT_EQ(chdir(folder_.c_str()), 0);
+        initStandardPrefixes();
+        applyConfigurationText(nullptr, 0);
+    }
+    void TearDown() override {
+        freeAllPrefixes();
+        std::system(("rm -rf " + folder_).c_str());
+    }
+    std::string path() const { return folder_ + "/Target.Cfg"; }
+    std::string fileText() const {
+        std::ifstream f(path(), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    void writeFile(const std::string& text) const {
+        std::ofstream(path(), std::ios::binary) << text;
+    }
+    // Reads the file as a new run would.
+    void reload() const {
+        uint32_t size = 0;
+        char* text = static_cast<char*>(loadFile("9:Target.Cfg", &size));
+        applyConfigurationText(text, text ? size : 0);
+        freePointer(text);
+    }
+    std::string folder_;
+};
+
+// Lines joined with the line ends the file has on disk.
+inline std::string crlf(std::initializer_list<const char*> lines) {
+    std::string s;
+    for (const char* l : lines) s += std::string(l) + "\r\n";
+    return s;
+}

@@ -1,0 +1,9 @@
+// A fixed rectangle of the 640 x 480 frame, right and bottom exclusive, for layout
+// tables that the art and the screens share.
+#pragma once
+
+struct ScreenBox {
+    int left, top, right, bottom;
+    constexpr int width() const { return right - left; }
+    constexpr int height() const { return bottom - top; }
+};

@@ -5,6 +5,8 @@
 #include "core/memory.h"
 #include "core/screen_stack.h"
 #include "core/ticks.h"
+#include "input/cursor.h"
+#include "input/keyboard_mouse.h"
 
 void startUp() {
     // 1. Memory manager.
@@ -29,6 +31,7 @@ void startUp() {
     // 8. Music prefixes 20 and 21, and the disc.
 
     // 9. Input state.
+    initInput();
 
     // 10. Screen stack.
     resetScreenStack();
@@ -41,6 +44,7 @@ void startUp() {
     // 13. Display mode: 16-bit unless low resolution is asked for, else 8-bit, else give up.
 
     // 14. Software cursor for 640 x 480.
+    initCursor(640, 480);
 
     // 15. Random numbers.
     seedRandom(&gameRandom);
@@ -60,10 +64,12 @@ void startUp() {
     // 22. Title music, looping.
 
     // 23. Wait for input, at most 180 ticks.
+    waitForInput(180);
 
     // 24. Second start-up picture, resource 3.
 
     // 25. Wait for input again.
+    waitForInput(180);
 
     // 26. The software cursor shows shape 4.
 

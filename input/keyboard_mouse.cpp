@@ -133,3 +133,7 @@ void setMousePosition(int32_t x, int32_t y) {
     mouseY = y;
     platform::warpPointer(x, y);
 }
+
+uint32_t pointInRect(const Rect* rect, int32_t x, int32_t y) {
+    return x >= rect->left && x < rect->right && y >= rect->top && y < rect->bottom;
+}

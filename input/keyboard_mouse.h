@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+struct Rect;
+
 // Bits of a key-state entry.
 constexpr uint8_t KeyHeld = 0x01;  // the key is down now
 constexpr uint8_t KeyHit = 0x02;   // went down since a reader last cleared the bit
@@ -56,3 +58,6 @@ void setMousePosition(int32_t x, int32_t y);
 // Waits for a newly pressed mouse or joystick button (1), a typed code (the code, taken
 // from the queue) or the end of the timeout in ticks (0; a timeout of 0 waits forever).
 uint32_t waitForInput(uint32_t timeout);
+
+// 1 when left <= x < right and top <= y < bottom, else 0: the pointer hit test.
+uint32_t pointInRect(const Rect* rect, int32_t x, int32_t y);

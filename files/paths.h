@@ -70,7 +70,13 @@ const char* fileExtension(const char* name);
 // bufferSize bytes; -1 leaves the name unchanged when the result would not fit.
 int replaceExtension(char* name, uint32_t bufferSize, const char* extension);
 
-// Finds a chunk in an IFF FORM image; the id reads big-endian ('COMM' is 0x434F4D4D).
+// The id of an IFF chunk as findChunk takes it: its four characters read big-endian.
+constexpr uint32_t chunkId(const char (&id)[5]) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(id[0])) << 24 |
+           static_cast<uint32_t>(static_cast<uint8_t>(id[1])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(id[2])) << 8 | static_cast<uint8_t>(id[3]);
+}
+// Finds a chunk in an IFF FORM image by chunkId.
 // Null (reported) when absent or when the image is shorter than 20 bytes.
 const uint8_t* findChunk(const void* image, uint32_t id, uint32_t imageSize);
 constexpr uint32_t byteSwap32(uint32_t word) {

@@ -38,6 +38,7 @@ struct ResourceFile {
     FileStream* stream;
     Decompressor decompressors[3];  // methods 1, 2 and 3
     Handle directory;
+    uint64_t streamSize;  // length of the open file; entries must lie inside it
 };
 
 extern ResourceFile gameResources;

@@ -1,0 +1,44 @@
+// The prefixes set at start-up: the current folder, the program's folder and the
+// system folders.
+#include <cstring>
+
+#include "core/memory.h"
+#include "files/paths.h"
+
+namespace {
+
+constexpr uint32_t FolderBuffer = 260;
+
+using FolderQuery = size_t (*)(char* buffer, size_t bufferSize);
+
+// Sets the prefix to the internal form of a platform folder; false when it is unknown.
+bool setPrefixToFolder(uint32_t number, FolderQuery query) {
+    char folder[FolderBuffer];
+    if (query(folder, sizeof folder) == 0) return false;
+    char* path = internalPath(folder);
+    if (!path) return false;
+    setPrefix(number, path);
+    freePointer(path);
+    return true;
+}
+
+}  // namespace
+
+void initStandardPrefixes() {
+    char* current = internalPath("");
+    if (current) {
+        setPrefix(8, current);
+        freePointer(current);
+    }
+    if (setPrefixToFolder(9, platform::programPath)) prefixToParent(9);
+    if (setPrefixToFolder(34, platform::systemFolder)) {
+        // The device is the system folder's text up to its first ':'.
+        char* system = getPrefix(34);
+        if (system) {
+            if (char* colon = std::strchr(system, ':')) *colon = 0;
+            setPrefix(32, system);
+            freePointer(system);
+        }
+    }
+    setPrefixToFolder(33, platform::windowsFolder);
+}

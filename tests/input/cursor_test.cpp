@@ -218,6 +218,21 @@ TEST_F(CursorDrawing, InsideAFrameTheLastPumpedPositionCounts) {
     EXPECT_EQ(drawn.front(), std::make_pair(9, 10));
 }
 
+// Messages wait while the frame is locked for drawing (full screen, drawing straight into
+// the back surface).
+TEST_F(CursorDrawing, NoPumpWhileTheFrameIsLocked) {
+    ASSERT_EQ(openDisplay(640, 480, 8, FullScreen), 0);
+    initInput();
+    lockFrame();
+    ASSERT_TRUE(frameIsLocked());
+    platform::postMessage(platform::WM_CHAR, 'q', 0);
+    pumpMessages();
+    EXPECT_EQ(peekKey(), 0u);
+    unlockFrame();
+    pumpMessages();
+    EXPECT_EQ(peekKey(), static_cast<uint32_t>('q'));
+}
+
 TEST_F(CursorDrawing, NoShapeNoDrawing) {
     initCursor(640, 480);
     showCursor();

@@ -198,6 +198,19 @@ TEST_F(Input, NoPumpInsideAFrame) {
     EXPECT_EQ(mouseButtonState, LeftButton);
 }
 
+TEST_F(Input, ReturningToTheProgramFlushesWhatWasPressedMeanwhile) {
+    headless::setForeground(false);
+    keyDown('A', 30);
+    typed('a');
+    postMessage(WM_LBUTTONDOWN, 0, pointParam(1, 1));
+    headless::setForeground(true);
+    pumpMessages();
+    EXPECT_EQ(appActive, 1u);
+    EXPECT_EQ(peekKey(), 0u);
+    EXPECT_EQ(keyStates[30], 0);
+    EXPECT_EQ(clickLatch, 0u);
+}
+
 TEST_F(Input, FlushKeepsHeldButtonsOnly) {
     keyDown('A', 30);
     typed('a');

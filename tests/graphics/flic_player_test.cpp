@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/memory.h"
 #include "core/ticks.h"
 #include "graphics/display.h"
 #include "graphics/pixel_formats.h"
@@ -23,14 +22,7 @@ using authoring::IndexedPicture;
 
 namespace {
 
-class Engine : public ::testing::Environment {
-public:
-    void SetUp() override {
-        startMemoryManager();
-        setErrorsFatal(0);
-    }
-};
-const auto* const engine = ::testing::AddGlobalTestEnvironment(new Engine);
+const auto* const engine = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
 
 // Frames that change a little each time: moving bars, a changing patch and one colour
 // that changes, as a movie's frames do.
@@ -215,35 +207,29 @@ TEST_F(FlicPlayerTest, LoopingGoesOnFromTheSecondFrame) {
     EXPECT_FALSE(player.finished);
 }
 
+// A second frame chunk cut short, or claiming more than the file holds, ends the movie;
+// the first picture stays for drawing.
 TEST_F(FlicPlayerTest, AReadErrorEndsTheMovieAndKeepsThePicture) {
     const std::vector<IndexedPicture> frames = movieFrames(16, 8, 6);
-    Bytes file = authoring::encodeFlic(frames);
-    const uint32_t second = file[84] | file[85] << 8;
-    file.resize(second + 10);  // the second frame chunk is cut short
-    MovieFile movie(file);
-    ASSERT_EQ(openFlic(&player, movie.path.c_str()), 0);
-    ASSERT_EQ(startFlic(&player), 0);
-    ASSERT_NE(advanceFlic(&player), nullptr);
-    passTicks(10);
-    EXPECT_EQ(advanceFlic(&player), nullptr);
-    EXPECT_TRUE(player.finished);
-    EXPECT_FALSE(player.playing);
-    EXPECT_EQ(player.chunkBuffer, nullptr);
-    ASSERT_NE(currentFlicFrame(&player), nullptr);
-    EXPECT_EQ(picture(currentFlicFrame(&player)), frames[0].pixels);
-}
-
-TEST_F(FlicPlayerTest, AChunkClaimingMoreThanTheFileHoldsEndsTheMovie) {
-    Bytes file = authoring::encodeFlic(movieFrames(16, 8, 2));
-    const uint32_t second = file[84] | file[85] << 8;
-    std::memcpy(&file[second], "\xF0\xFF\xFF\x7F", 4);
-    MovieFile movie(file);
-    ASSERT_EQ(openFlic(&player, movie.path.c_str()), 0);
-    ASSERT_EQ(startFlic(&player), 0);
-    ASSERT_NE(advanceFlic(&player), nullptr);
-    passTicks(10);
-    EXPECT_EQ(advanceFlic(&player), nullptr);
-    EXPECT_TRUE(player.finished);
+    const Bytes good = authoring::encodeFlic(frames);
+    const uint32_t second = good[84] | good[85] << 8;
+    Bytes cut(good.begin(), good.begin() + second + 10);
+    Bytes huge = good;
+    std::memcpy(&huge[second], "\xF0\xFF\xFF\x7F", 4);
+    for (const Bytes& file : {cut, huge}) {
+        MovieFile movie(file);
+        ASSERT_EQ(openFlic(&player, movie.path.c_str()), 0);
+        ASSERT_EQ(startFlic(&player), 0);
+        ASSERT_NE(advanceFlic(&player), nullptr);
+        passTicks(10);
+        EXPECT_EQ(advanceFlic(&player), nullptr);
+        EXPECT_TRUE(player.finished);
+        EXPECT_FALSE(player.playing);
+        EXPECT_EQ(player.chunkBuffer, nullptr);
+        ASSERT_NE(currentFlicFrame(&player), nullptr);
+        EXPECT_EQ(picture(currentFlicFrame(&player)), frames[0].pixels);
+        closeFlic(&player);
+    }
 }
 
 TEST_F(FlicPlayerTest, ClosingAndReopeningStartsAfresh) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/memory.h"
 #include "tests/graphics/media_fixtures.h"
 #include "tools/authoring/bmp_writer.h"
 #include "tools/authoring/gif_writer.h"
@@ -19,14 +18,7 @@ using authoring::IndexedPicture;
 
 namespace {
 
-class Engine : public ::testing::Environment {
-public:
-    void SetUp() override {
-        startMemoryManager();
-        setErrorsFatal(0);
-    }
-};
-const auto* const engine = ::testing::AddGlobalTestEnvironment(new Engine);
+const auto* const engine = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
 
 using Decoder = int (*)(DecodedImage*, const uint8_t*, uint32_t);
 

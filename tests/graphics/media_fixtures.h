@@ -12,11 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
+#include "core/memory.h"
 #include "tools/authoring/picture.h"
 
 namespace media_fixtures {
 
 using Bytes = std::vector<uint8_t>;
+
+// The engine state the decoders need: the memory manager, and errors that do not end the
+// process (the last message stays in errorBuffer).
+class EngineEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        startMemoryManager();
+        setErrorsFatal(0);
+    }
+};
 
 // 256 distinct colours (red is the index), so that external tools keep an 8-bit palette.
 inline authoring::Palette distinctPalette(uint32_t seed = 0) {

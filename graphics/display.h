@@ -8,11 +8,9 @@ struct ResourceFile;
 
 constexpr uint32_t MaxFrameRows = 480;
 
-// Open flags.
-enum DisplayFlags : uint32_t {
-    FullScreen = 1,         // exclusive full screen; otherwise in the window
-    SystemFrameBuffer = 2,  // full screen: draw into memory, copied to the back buffer at present
-};
+// Open flags (DisplayFlags).
+constexpr uint32_t FullScreen = 1;         // exclusive full screen; otherwise in the window
+constexpr uint32_t SystemFrameBuffer = 2;  // full screen: draw into memory, copied to the back buffer at present
 
 // Right and bottom exclusive.
 struct Rect {

@@ -183,8 +183,8 @@ SurfaceResult setPaletteEntries(uint32_t first, uint32_t count, const uint8_t* r
 // Locks a whole surface for a linear buffer; unlock with the same surface.
 SurfaceResult lockSurface(DisplaySurface surface, uint8_t** bits, uint32_t* pitch);
 void unlockSurface(DisplaySurface surface);
-// Brings back a lost surface (its contents are gone). Restoring the primary of a flip
-// chain restores the back buffer with it.
+// Brings back a lost surface (its contents are gone). The primary and back buffer of a
+// flip chain come back together; after a mode change only through the primary.
 SurfaceResult restoreSurface(DisplaySurface surface);
 // Fills a rectangle of the back surface with a pixel value.
 SurfaceResult colourFill(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t value);

@@ -228,9 +228,11 @@ SurfaceResult restoreSurface(DisplaySurface surface) {
         std::fill(t.pixels.begin(), t.pixels.end(), 0);
     };
     bringBack(s);
-    if (surface == DisplaySurface::Primary) {
-        display.wrongMode = false;
-        if (display.flipChain) bringBack(display.back);
+    if (surface == DisplaySurface::Primary) display.wrongMode = false;
+    // A flip chain is one surface: its primary and back buffer come back together.
+    if (display.flipChain) {
+        bringBack(display.primary);
+        bringBack(display.back);
     }
     return SurfaceResult::Ok;
 }

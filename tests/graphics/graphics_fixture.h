@@ -1,0 +1,202 @@
+// Shared set-up of the graphics tests: a started memory manager, the headless display in
+// each of the three depths, and resource files written with the authoring writer.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/memory.h"
+#include "files/resource_file.h"
+#include "graphics/display.h"
+#include "graphics/fills.h"
+#include "platform/headless/harness.h"
+#include "tests/files/file_tree_fixture.h"
+#include "tools/authoring/resource_writer.h"
+
+namespace graphics_test {
+
+using Bytes = std::vector<uint8_t>;
+
+// The three depths and how a 640 x 480 display gets each: 8 and 16 bits full screen,
+// 15 bits in a window (whose bitmap is 5-5-5).
+struct DepthCase {
+    uint32_t depth;
+    uint32_t askedDepth;
+    uint32_t flags;
+    const char* name;
+};
+inline const DepthCase DepthCases[] = {
+    {8, 8, FullScreen, "8"},
+    {15, 16, 0, "15"},
+    {16, 16, FullScreen, "16"},
+};
+
+inline uint32_t bytesPerPixel() { return pixelDepth == 8 ? 1 : 2; }
+
+// The value of the drawing target's pixel (x, y).
+inline uint32_t framePixel(int32_t x, int32_t y) {
+    const uint8_t* p = frameBase + rowOffsets[y] + static_cast<uint32_t>(x) * bytesPerPixel();
+    if (pixelDepth == 8) return *p;
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+inline void setFramePixel(int32_t x, int32_t y, uint32_t value) {
+    uint8_t* p = frameBase + rowOffsets[y] + static_cast<uint32_t>(x) * bytesPerPixel();
+    if (pixelDepth == 8) {
+        *p = static_cast<uint8_t>(value);
+    } else {
+        uint16_t v = static_cast<uint16_t>(value);
+        std::memcpy(p, &v, 2);
+    }
+}
+
+// Every pixel of the drawing target, row by row.
+inline std::vector<uint32_t> frameValues() {
+    std::vector<uint32_t> v;
+    v.reserve(size_t{displayWidth} * displayHeight);
+    for (uint32_t y = 0; y < displayHeight; ++y)
+        for (uint32_t x = 0; x < displayWidth; ++x) v.push_back(framePixel(static_cast<int32_t>(x), static_cast<int32_t>(y)));
+    return v;
+}
+
+inline void fillFrame(uint32_t value) {
+    for (uint32_t y = 0; y < displayHeight; ++y)
+        for (uint32_t x = 0; x < displayWidth; ++x) setFramePixel(static_cast<int32_t>(x), static_cast<int32_t>(y), value);
+}
+
+// A fresh headless display and quiet errors for every test.
+class DisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files_test::startMemoryOnce();
+        setErrorsFatal(0);
+        platform::createWindow("WinGameClass", "test");
+        closeDisplay();
+        headless::resetDisplay();
+        std::memset(screenPalette, 0, sizeof screenPalette);
+    }
+    void TearDown() override {
+        closeDisplay();
+        headless::resetDisplay();
+    }
+    // Opens 640 x 480 in that depth and locks the frame for drawing.
+    void open(const DepthCase& c) {
+        ASSERT_EQ(openDisplay(640, 480, c.askedDepth, c.flags), 0) << errorBuffer;
+        ASSERT_EQ(pixelDepth, c.depth);
+        installFillRoutine(pixelDepth);
+        lockFrame();
+        ASSERT_NE(frameBase, nullptr);
+    }
+};
+
+// 256 colours with distinct red values and green and blue spread out.
+inline Bytes testPalette() {
+    Bytes p(768);
+    for (uint32_t i = 0; i < 256; ++i) {
+        p[3 * i] = static_cast<uint8_t>(i);
+        p[3 * i + 1] = static_cast<uint8_t>(255 - i);
+        p[3 * i + 2] = static_cast<uint8_t>((i * 37) & 0xFF);
+    }
+    return p;
+}
+
+inline void put16(Bytes& b, uint32_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+// An image resource: palette, offsets, size, indices.
+inline Bytes imageResource(const Bytes& palette, int16_t xOffset, int16_t yOffset, uint32_t width, uint32_t height,
+                           const Bytes& indices) {
+    Bytes b(palette);
+    put16(b, static_cast<uint16_t>(xOffset));
+    put16(b, static_cast<uint16_t>(yOffset));
+    put16(b, width);
+    put16(b, height);
+    b.insert(b.end(), indices.begin(), indices.end());
+    return b;
+}
+
+// One glyph: its rows as strings of nibble values in hex digits ('0' is transparent).
+struct Glyph {
+    std::vector<std::string> rows;
+};
+
+// A font resource: height, count, first code, widths, offset table, glyph bitmaps (two
+// pixels a byte, the left one high) and the colour list.
+inline Bytes fontResource(uint32_t first, const std::vector<Glyph>& glyphs, const Bytes& colours) {
+    uint32_t height = glyphs.empty() ? 0 : static_cast<uint32_t>(glyphs[0].rows.size());
+    uint32_t count = static_cast<uint32_t>(glyphs.size());
+    Bytes b;
+    put16(b, height);
+    put16(b, count);
+    put16(b, first);
+    for (const Glyph& g : glyphs) b.push_back(static_cast<uint8_t>(g.rows.empty() ? 0 : g.rows[0].size()));
+    Bytes bitmaps;
+    std::vector<uint32_t> offsets;
+    uint32_t tableSize = 2 * (count + 1);
+    for (const Glyph& g : glyphs) {
+        offsets.push_back(tableSize + static_cast<uint32_t>(bitmaps.size()));
+        for (const std::string& row : g.rows) {
+            for (size_t i = 0; i < row.size(); i += 2) {
+                uint32_t hi = std::stoul(row.substr(i, 1), nullptr, 16);
+                uint32_t lo = i + 1 < row.size() ? std::stoul(row.substr(i + 1, 1), nullptr, 16) : 0;
+                bitmaps.push_back(static_cast<uint8_t>(hi << 4 | lo));
+            }
+        }
+    }
+    offsets.push_back(tableSize + static_cast<uint32_t>(bitmaps.size()));
+    for (uint32_t o : offsets) put16(b, o);
+    b.insert(b.end(), bitmaps.begin(), bitmaps.end());
+    b.insert(b.end(), colours.begin(), colours.end());
+    return b;
+}
+
+// A resource file on disk, opened as a ResourceFile; resources are numbered from 1.
+class ResourceFixture {
+public:
+    // entries[i] becomes resource first + i.
+    void write(uint32_t first, const std::vector<Bytes>& entries) {
+        close();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("ranzer-graphics-" + std::to_string(getpid()) + "-" + std::to_string(serial_++));
+        std::filesystem::create_directories(folder_);
+        authoring::ResourceWriter writer;
+        writer.beginGroup(0, first);
+        for (const Bytes& e : entries) writer.addStored(e);
+        std::string path = (folder_ / "Test.Rez").string();
+        ASSERT_TRUE(writer.writeFile(path, authoring::ByteOrder::Little));
+        ASSERT_EQ(openResourceFile(&file, internalPathOf(path).c_str(), 0), 0);
+        open_ = true;
+    }
+    void close() {
+        if (open_) closeResourceFile(&file);
+        open_ = false;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+    ~ResourceFixture() { close(); }
+
+    // A POSIX path in the program's own syntax: device Z is the root.
+    static std::string internalPathOf(const std::string& posix) {
+        std::string p = ".D25";
+        for (char c : posix) p += c == '/' ? ':' : c;
+        return p;
+    }
+
+    ResourceFile file{};
+
+private:
+    std::filesystem::path folder_;
+    bool open_ = false;
+    int serial_ = 0;
+};
+
+}  // namespace graphics_test

@@ -48,6 +48,10 @@ void translateWindowEvent(const SDL_WindowEvent& e) {
             queueMessage(WM_MOVE, 0, 0);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The frame's place in the window moved: a confined pointer follows it.
+            sdl::refreshPointerConfinement();
+            queueMessage(WM_PAINT, 0, 0);
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
             queueMessage(WM_PAINT, 0, 0);
             break;

@@ -5,6 +5,8 @@
 #include "core/memory.h"
 #include "core/screen_stack.h"
 #include "core/ticks.h"
+#include "graphics/shared_shapes.h"
+#include "graphics/startup_display.h"
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"
 
@@ -67,11 +69,14 @@ void startUp() {
     waitForInput(180);
 
     // 24. Second start-up picture, resource 3.
+    showStartupPicture(3);
 
     // 25. Wait for input again.
     waitForInput(180);
 
     // 26. The software cursor shows shape 4.
+    setCursorShape(sharedShape(4));
+    showCursor();
 
     // 27. The title backdrop with the title menu over it.
 }

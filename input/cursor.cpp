@@ -117,6 +117,7 @@ void setSystemCursor(uint32_t id) {
 }
 
 void revealSystemArrow() {
+    if (!cursorEnabled) return;
     setSystemCursor(ArrowCursor);
     systemPointerShown = 0;
     showSystemPointer();

@@ -367,21 +367,33 @@ TEST(DecodeFlicFrame, MalformedChunksStayInsideTheChunkAndThePicture) {
     }
 }
 
-TEST(BlitIndexed16, WritesEveryIndexThroughThePixelTable) {
-    std::vector<uint16_t> screen(8 * 3, 0xEEEE);
+TEST(BlitIndexed16, WritesEveryIndexThroughThePixelTableInsideTheFrame) {
+    constexpr uint32_t W = 8, H = 3;
+    std::vector<uint16_t> screen(W * H, 0xEEEE);
     uint8_t* const savedBase = frameBase;
+    const uint32_t savedWidth = displayWidth, savedHeight = displayHeight;
     frameBase = reinterpret_cast<uint8_t*>(screen.data());
-    for (uint32_t y = 0; y < 3; ++y) rowOffsets[y] = y * 16;
+    displayWidth = W;
+    displayHeight = H;
+    for (uint32_t y = 0; y < H; ++y) rowOffsets[y] = y * W * 2;
     for (uint32_t i = 0; i < 256; ++i) pixelTable[i] = 0xABC00000 | (i * 3);
     const uint8_t source[] = {0, 1, 2, 99, 3, 4, 5, 99};  // rows of 3 with one byte to skip
     blitIndexed16(2, 1, 3, 2, 1, source);
-    frameBase = savedBase;
-    std::vector<uint16_t> expected(8 * 3, 0xEEEE);
+    std::vector<uint16_t> expected(W * H, 0xEEEE);
     for (int i = 0; i < 3; ++i) {
-        expected[8 + 2 + i] = static_cast<uint16_t>(i * 3);  // index 0 is drawn too
-        expected[16 + 2 + i] = static_cast<uint16_t>((i + 3) * 3);
+        expected[W + 2 + i] = static_cast<uint16_t>(i * 3);  // index 0 is drawn too
+        expected[2 * W + 2 + i] = static_cast<uint16_t>((i + 3) * 3);
     }
     EXPECT_EQ(screen, expected);
+    // A frame larger than the room left keeps to the frame buffer.
+    const std::vector<uint8_t> big(20 * 10, 7);
+    blitIndexed16(5, 1, 20, 10, 0, big.data());
+    for (uint32_t y = 1; y < H; ++y)
+        for (uint32_t x = 5; x < W; ++x) expected[y * W + x] = 21;
+    EXPECT_EQ(screen, expected);
+    frameBase = savedBase;
+    displayWidth = savedWidth;
+    displayHeight = savedHeight;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "core/errors.h"
@@ -93,6 +94,23 @@ inline void writeFile(const std::string& path, const Bytes& bytes) {
 inline Bytes readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What a shell command printed (standard output and, when asked, error output) and its
+// exit status (-1 when it did not exit normally).
+struct CommandRun {
+    int status = -1;
+    std::string output;
+};
+inline CommandRun capture(const std::string& command) {
+    CommandRun result;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
+        const int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return result;
 }
 
 // Runs a shell command quietly; true when it exited with status 0.

@@ -172,13 +172,7 @@ PcmSound tone(uint16_t channels, uint16_t bits, size_t frames) {
 
 // What soxi says of a sound file (its -r, -c or -b answer).
 std::string soxInfo(const std::string& path, const char* option) {
-    std::string text;
-    if (FILE* pipe = popen(("soxi " + std::string(option) + " '" + path + "' 2>/dev/null").c_str(), "r")) {
-        char buffer[64];
-        while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-        pclose(pipe);
-    }
-    return text;
+    return capture("soxi " + std::string(option) + " '" + path + "' 2>/dev/null").output;
 }
 
 TEST(SoundWriters, SoxReadsWaveAndAiff) {

@@ -25,7 +25,7 @@ inline void startMemoryOnce() {
     static bool started = false;
     if (started) return;
     started = true;
-    superChunkSize = uint64_t{256} << 20;
+    superChunkSize = uint64_t{64} << 20;
     handleRecordCount = 2000;
     minimumOsChunk = 65536;
     startMemoryManager();

@@ -167,6 +167,36 @@ TEST_F(Cursor, TheArrowShowsAtEntryUntilTheFirstRefresh) {
     EXPECT_EQ(headless::standardPointer(), ArrowCursor);
 }
 
+// Through the window's messages: one pointer is always seen, the system's over the window
+// frame or while the program is in the background, the software cursor over the frame.
+TEST_F(Cursor, PointerMovesDecideWhichPointerShows) {
+    initCursor(640, 480);
+    setCursorShape(&arrow);
+    showCursor();
+    appActive = 1;
+    platform::postMessage(platform::WM_NCMOUSEMOVE, 0, 0);
+    pumpMessages();
+    EXPECT_TRUE(headless::pointerVisible());
+    platform::postMessage(platform::WM_MOUSEMOVE, 0, platform::pointParam(5, 5));
+    pumpMessages();
+    EXPECT_FALSE(headless::pointerVisible());
+    appActive = 0;
+    platform::postMessage(platform::WM_MOUSEMOVE, 0, platform::pointParam(6, 6));
+    pumpMessages();
+    EXPECT_TRUE(headless::pointerVisible());
+    appActive = 1;
+    platform::postMessage(platform::WM_MOUSEMOVE, 0, platform::pointParam(7, 7));
+    pumpMessages();
+    EXPECT_FALSE(headless::pointerVisible());
+    // A cursor-setting message re-applies the mode without touching the count.
+    revealSystemArrow();
+    EXPECT_TRUE(headless::pointerVisible());
+    platform::postMessage(platform::WM_SETCURSOR, 0, 0);
+    pumpMessages();
+    EXPECT_FALSE(headless::pointerVisible());
+    EXPECT_EQ(cursorShowCount, 1);
+}
+
 class CursorDrawing : public Cursor {
 protected:
     void SetUp() override {

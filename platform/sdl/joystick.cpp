@@ -12,7 +12,8 @@ SDL_Joystick* opened[MaxJoysticks];
 
 // SDL's signed axis range onto 0..65535.
 uint32_t axis(SDL_Joystick* j, int n) {
-    return n < SDL_JoystickNumAxes(j) ? static_cast<uint32_t>(SDL_JoystickGetAxis(j, n) + 32768) : Centred / 2;
+    if (n >= SDL_JoystickNumAxes(j)) return Centred / 2;
+    return static_cast<uint32_t>(SDL_JoystickGetAxis(j, n) + 32768);
 }
 
 uint32_t pointOfView(SDL_Joystick* j) {
@@ -40,7 +41,8 @@ bool readJoystickPosition(uint32_t n, JoystickPosition* p) {
         SDL_JoystickClose(opened[n]);
         opened[n] = nullptr;
     }
-    if (!opened[n] && static_cast<int>(n) < SDL_NumJoysticks()) opened[n] = SDL_JoystickOpen(static_cast<int>(n));
+    int index = static_cast<int>(n);
+    if (!opened[n] && index < SDL_NumJoysticks()) opened[n] = SDL_JoystickOpen(index);
     SDL_Joystick* j = opened[n];
     if (!j) return false;
     p->x = axis(j, 0);

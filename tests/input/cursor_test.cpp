@@ -230,7 +230,8 @@ TEST_F(CursorDrawing, DrawnAtThePointerByItsHotSpotWhileShown) {
     showCursor();
     drawCursor();
     using P = std::pair<int, int>;
-    EXPECT_EQ(drawnPixels(), (std::vector<P>{{99, 200}, {100, 200}, {101, 200}, {99, 201}, {100, 201}, {101, 201}}));
+    EXPECT_EQ(drawnPixels(),
+              (std::vector<P>{{99, 200}, {100, 200}, {101, 200}, {99, 201}, {100, 201}, {101, 201}}));
 }
 
 TEST_F(CursorDrawing, InsideAFrameTheLastPumpedPositionCounts) {

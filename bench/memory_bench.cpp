@@ -8,6 +8,8 @@
 // the oldest when a request would pass the budget.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -247,14 +249,30 @@ void CLibraryTrace(benchmark::State& state) {
 BENCHMARK(MemoryManagerTrace);
 BENCHMARK(CLibraryTrace);
 
-// Keeps each benchmark's time per iteration so that the ratio can be printed after the table.
+// Keeps each benchmark's mean time per iteration over its repetitions, for the ratio line.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            Mean& m = means[run.run_name.function_name];
+            m.total += run.GetAdjustedRealTime();
+            ++m.count;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    double mean(const std::string& name) {
+        const Mean& m = means[name];
+        return m.count ? m.total / m.count : 0;
+    }
+
+private:
+    struct Mean {
+        double total = 0;
+        int count = 0;
+    };
+    std::map<std::string, Mean> means;
 };
 
 }  // namespace
@@ -266,8 +284,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double manager = reporter.times["MemoryManagerTrace"];
-    double library = reporter.times["CLibraryTrace"];
+    double manager = reporter.mean("MemoryManagerTrace");
+    double library = reporter.mean("CLibraryTrace");
     if (manager > 0 && library > 0)
         std::printf("memory manager / C library allocator, time per trace: %.2f\n", manager / library);
     benchmark::Shutdown();

@@ -1,0 +1,108 @@
+#include "assets/art/button_faces.h"
+
+#include <cmath>
+
+#include "assets/draw/effects.h"
+#include "assets/draw/lettering.h"
+#include "assets/draw/textures.h"
+
+namespace {
+
+constexpr Tone steelTone{0.66, 0.68, 0.71};
+constexpr Tone oliveTone{0.33, 0.36, 0.18};
+constexpr Tone brassTone{0.80, 0.62, 0.28};
+
+void lamp(const Canvas& canvas, double x, double y, double r, ButtonState state) {
+    cairo_t* cr = canvas.cr();
+    const bool lit = state != ButtonState::Normal;
+    if (lit)
+        softGlow(canvas, [&](cairo_t* m) { cairo_arc(m, x, y, r * 1.6, 0, 2 * M_PI); }, r * 2.2,
+                 {1.0, 0.55, 0.10}, state == ButtonState::Pressed ? 0.95 : 0.75);
+    cairo_save(cr);
+    cairo_arc(cr, x, y, r + 1.2, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.12, 0.11, 0.10);
+    cairo_fill(cr);
+    if (lit)
+        domedDisc(cr, x, y, r, {{1.0, 0.97, 0.75}, {1.0, 0.70, 0.15}, {0.75, 0.30, 0.02}, 0.5, 0, 0});
+    else
+        domedDisc(cr, x, y, r, {{0.55, 0.35, 0.30}, {0.30, 0.10, 0.08}, {0.16, 0.05, 0.04}, 0.6, 0, 0});
+    cairo_restore(cr);
+}
+
+void keycapMark(cairo_t* cr, const std::string& key, double right, double centreY, bool onBrass) {
+    setType(cr, Typeface::SansBold, 9);
+    const double w = measureText(cr, key) + 8;
+    const Area cap{int(std::lround(right - w)), int(std::lround(centreY - 7)), int(std::lround(w)), 14};
+    cairo_save(cr);
+    roundedRectangle(cr, cap.left + 0.5, cap.top + 0.5, cap.width - 1, cap.height - 1, 3);
+    cairo_set_source_rgba(cr, 0, 0, 0, onBrass ? 0.22 : 0.30);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    printText(cr, key, cap.centreX(), cap.top + 10.5, Align::Centre, {0.93, 0.91, 0.84}, 0.6);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, ButtonState state,
+                    const ButtonLabel& label, uint32_t seed) {
+    cairo_t* cr = canvas.cr();
+    const double radius = 5;
+    const bool pressed = state == ButtonState::Pressed;
+    if (state == ButtonState::Normal) {
+        const Pattern face = style == ButtonStyle::Steel ? brushedSteel(area, steelTone, seed)
+                                                         : oliveDrab(area, oliveTone, seed);
+        bevelledPlate(cr, area, radius, face.get(), 2.5);
+    } else {
+        const Pattern face = brushedSteel(area, pressed ? Tone{0.62, 0.47, 0.20} : brassTone, seed);
+        if (pressed)
+            sunkenPlate(cr, area, radius, face.get(), 3);
+        else
+            bevelledPlate(cr, area, radius, face.get(), 2.5);
+        // The light across polished brass.
+        cairo_save(cr);
+        roundedRectangle(cr, area.left + 2, area.top + 2, area.width - 4, area.height - 4, radius - 1);
+        cairo_clip(cr);
+        cairo_pattern_t* sheen = cairo_pattern_create_linear(area.left, area.top, area.left, area.bottom());
+        cairo_pattern_add_color_stop_rgba(sheen, 0.0, 1, 0.98, 0.85, pressed ? 0.05 : 0.35);
+        cairo_pattern_add_color_stop_rgba(sheen, 0.45, 1, 0.95, 0.80, 0.0);
+        cairo_pattern_add_color_stop_rgba(sheen, 1.0, 0.2, 0.1, 0.0, pressed ? 0.10 : 0.25);
+        cairo_set_source(cr, sheen);
+        cairo_paint(cr);
+        cairo_pattern_destroy(sheen);
+        cairo_restore(cr);
+    }
+
+    const double shift = pressed ? 1 : 0;
+    const double midY = area.centreY() + shift;
+    lamp(canvas, area.left + 15 + shift, midY, 4.5, state);
+
+    const double textX = area.centreX() + 7 + shift;
+    const double fontSize = std::min(18.0, area.height * 0.42);
+    const double baseline = midY + fontSize * 0.36;
+    cairo_save(cr);
+    if (style == ButtonStyle::OliveDrab && state == ButtonState::Normal) {
+        setType(cr, Typeface::SansCondensedBold, fontSize);
+        stencilText(cr, label.text, textX, baseline, Align::Centre, {0.90, 0.86, 0.66}, seed + 1);
+    } else {
+        setType(cr, Typeface::SansBold, fontSize);
+        engraveText(cr, label.text, textX, baseline, Align::Centre, 0.9);
+    }
+    if (label.underline >= 0) {
+        const double start = textX - measureText(cr, label.text) / 2 +
+                             measureText(cr, label.text.substr(0, size_t(label.underline)));
+        const double w = measureText(cr, label.text.substr(size_t(label.underline), 1));
+        cairo_rectangle(cr, start, baseline + 2.5, w, 1.6);
+        const bool light = style == ButtonStyle::OliveDrab && state == ButtonState::Normal;
+        if (light)
+            cairo_set_source_rgba(cr, 0.90, 0.86, 0.66, 0.9);
+        else
+            cairo_set_source_rgba(cr, 0.06, 0.05, 0.04, 0.85);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    if (!label.keycap.empty())
+        keycapMark(cr, label.keycap, area.right() - 7 + shift, midY, state != ButtonState::Normal);
+}

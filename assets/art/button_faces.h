@@ -1,0 +1,24 @@
+// The face of every push button of the menus, in its three states: steel at rest,
+// lit brass while pointed at, brass pushed in while pressed. An indicator lamp at the
+// left repeats the state for players who cannot tell the metals apart.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "assets/draw/area.h"
+#include "assets/draw/canvas.h"
+
+enum class ButtonState { Normal, Highlighted, Pressed };
+enum class ButtonStyle {
+    Steel,      // brushed steel, engraved label: indoor screens and menus
+    OliveDrab,  // olive-drab enamel, stencilled label: the outdoor ranges
+};
+
+struct ButtonLabel {
+    std::string text;
+    int underline = -1;   // index of the hot-key letter to underline, -1 for none
+    std::string keycap;   // small key name shown at the right, empty for none
+};
+
+void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, ButtonState state,
+                    const ButtonLabel& label, uint32_t seed);

@@ -1,0 +1,149 @@
+#include "assets/art/props.h"
+
+#include <cmath>
+#include <string>
+
+#include "assets/draw/effects.h"
+#include "assets/draw/lettering.h"
+#include "assets/draw/noise.h"
+#include "assets/draw/textures.h"
+
+void bulletHole(cairo_t* cr, double x, double y, double radius) {
+    cairo_save(cr);
+    // Paper torn out round the hole shows light even on the black.
+    cairo_arc(cr, x, y, radius * 1.5, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0.62, 0.58, 0.50, 0.75);
+    cairo_fill(cr);
+    cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.05, 0.03, 0.02);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void paperTarget(const Canvas& canvas, double cx, double cy, double size, double angle, int holes, uint32_t seed) {
+    cairo_t* cr = canvas.cr();
+    const double w = size, h = size * 1.22;
+    auto card = [&](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, cx, cy);
+        cairo_rotate(c, angle);
+        cairo_rectangle(c, -w / 2, -h / 2, w, h);
+        cairo_restore(c);
+    };
+    softShadow(canvas, card, 9, 5, 7, 0.65);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    const Pattern sheet = paper({canvas.left(), canvas.top(), canvas.width(), canvas.height()}, seed);
+    cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+    cairo_set_source(cr, sheet.get());
+    cairo_fill(cr);
+
+    // Rings 1 to 10; the black aiming mark covers rings 7 and in.
+    const double ringStep = w * 0.043;
+    const double ty = -h * 0.06;
+    cairo_arc(cr, 0, ty, ringStep * 4.2, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.07, 0.06, 0.06);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, std::max(0.8, w * 0.004));
+    for (int ring = 1; ring <= 10; ++ring) {
+        const double r = ringStep * (11 - ring);
+        cairo_arc(cr, 0, ty, r, 0, 2 * M_PI);
+        if (r < ringStep * 4.2)
+            cairo_set_source_rgba(cr, 0.88, 0.85, 0.76, 0.85);
+        else
+            cairo_set_source_rgba(cr, 0.10, 0.09, 0.08, 0.85);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, 0, ty, ringStep * 0.45, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.78, 0.14, 0.10);
+    cairo_fill(cr);
+    setType(cr, Typeface::SansBold, std::max(6.0, ringStep * 0.62));
+    for (int ring = 1; ring <= 8; ++ring) {
+        const double r = ringStep * (10.5 - ring);
+        const std::string n = std::to_string(ring);
+        const bool inBlack = r < ringStep * 4.2;
+        const Tone ink = inBlack ? Tone{0.9, 0.87, 0.78} : Tone{0.12, 0.1, 0.09};
+        printText(cr, n, 0, ty - r + ringStep * 0.22, Align::Centre, ink, 0);
+        printText(cr, n, 0, ty + r + ringStep * 0.22, Align::Centre, ink, 0);
+        printText(cr, n, -r, ty + ringStep * 0.22, Align::Centre, ink, 0);
+        printText(cr, n, r, ty + ringStep * 0.22, Align::Centre, ink, 0);
+    }
+    setType(cr, Typeface::SansBold, w * 0.045);
+    printText(cr, "50 FT  SLOW FIRE", 0, h / 2 - h * 0.05, Align::Centre, {0.16, 0.14, 0.12}, 0);
+    Dice dice(seed);
+    for (int i = 0; i < holes; ++i) {
+        const double a = dice.range(0, 2 * M_PI), d = dice.range(0, ringStep * 2.6);
+        bulletHole(cr, std::cos(a) * d, ty + std::sin(a) * d, std::max(1.4, w * 0.011));
+    }
+    cairo_restore(cr);
+}
+
+void cartridge(const Canvas& canvas, double x, double y, double length, double angle) {
+    cairo_t* cr = canvas.cr();
+    const double d = length * 0.2;  // case diameter
+    const double caseLength = length * 0.66, shoulder = length * 0.07, neck = length * 0.07;
+    auto outline = [&](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, x, y);
+        cairo_rotate(c, angle);
+        cairo_rectangle(c, 0, -d / 2, length * 0.95, d);
+        cairo_restore(c);
+    };
+    softShadow(canvas, outline, 5, 3, 4, 0.6);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    auto cylinder = [&](double r0, double g0, double b0) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, -d / 2, 0, d / 2);
+        cairo_pattern_add_color_stop_rgb(p, 0.0, r0 * 0.55, g0 * 0.55, b0 * 0.55);
+        cairo_pattern_add_color_stop_rgb(p, 0.25, std::min(1.0, r0 * 1.25), std::min(1.0, g0 * 1.25), std::min(1.0, b0 * 1.25));
+        cairo_pattern_add_color_stop_rgb(p, 0.55, r0, g0, b0);
+        cairo_pattern_add_color_stop_rgb(p, 1.0, r0 * 0.35, g0 * 0.35, b0 * 0.35);
+        return p;
+    };
+    // Bullet: a copper ogive.
+    cairo_pattern_t* copper = cylinder(0.78, 0.42, 0.24);
+    const double bulletStart = caseLength + shoulder + neck - length * 0.04;
+    cairo_move_to(cr, bulletStart, -d * 0.32);
+    cairo_curve_to(cr, length * 0.86, -d * 0.32, length * 0.97, -d * 0.12, length, 0);
+    cairo_curve_to(cr, length * 0.97, d * 0.12, length * 0.86, d * 0.32, bulletStart, d * 0.32);
+    cairo_close_path(cr);
+    cairo_set_source(cr, copper);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.15, 0.06, 0.02, 0.8);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(copper);
+    // Brass case with shoulder and neck.
+    cairo_pattern_t* brassCase = cylinder(0.86, 0.66, 0.30);
+    cairo_move_to(cr, d * 0.08, -d / 2);
+    cairo_line_to(cr, caseLength, -d / 2);
+    cairo_line_to(cr, caseLength + shoulder, -d * 0.34);
+    cairo_line_to(cr, caseLength + shoulder + neck, -d * 0.34);
+    cairo_line_to(cr, caseLength + shoulder + neck, d * 0.34);
+    cairo_line_to(cr, caseLength + shoulder, d * 0.34);
+    cairo_line_to(cr, caseLength, d / 2);
+    cairo_line_to(cr, d * 0.08, d / 2);
+    cairo_close_path(cr);
+    cairo_set_source(cr, brassCase);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.20, 0.12, 0.02, 0.85);
+    cairo_stroke(cr);
+    // Extractor groove and rim.
+    cairo_rectangle(cr, d * 0.08, -d * 0.44, d * 0.12, d * 0.88);
+    cairo_set_source_rgba(cr, 0.15, 0.09, 0.02, 0.8);
+    cairo_fill(cr);
+    cairo_rectangle(cr, -d * 0.02, -d * 0.5, d * 0.12, d);
+    cairo_set_source(cr, brassCase);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.20, 0.12, 0.02, 0.85);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(brassCase);
+    cairo_restore(cr);
+}
+
+void thumbtack(const Canvas& canvas, double x, double y, double radius) {
+    softShadow(canvas, [&](cairo_t* c) { cairo_arc(c, x, y, radius, 0, 2 * M_PI); }, 3, 2, 3, 0.7);
+    rivet(canvas.cr(), x, y, radius);
+}

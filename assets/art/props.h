@@ -1,0 +1,16 @@
+// Objects of the shooting range drawn into several pictures: the paper target, the
+// cartridge, the thumbtack and the bullet hole.
+#pragma once
+#include <cstdint>
+
+#include "assets/draw/canvas.h"
+
+// A bullseye target card centred at (cx, cy), `size` pixels wide, turned by `angle`,
+// with `holes` shots grouped near the centre and a shadow on what lies beneath.
+void paperTarget(const Canvas& canvas, double cx, double cy, double size, double angle, int holes, uint32_t seed);
+// A rifle cartridge lying with its base at (x, y), `length` long, pointing along `angle`.
+void cartridge(const Canvas& canvas, double x, double y, double length, double angle);
+// A brass thumbtack seen from above.
+void thumbtack(const Canvas& canvas, double x, double y, double radius);
+// A shot hole in paper: a dark hole with a torn grey ring.
+void bulletHole(cairo_t* cr, double x, double y, double radius);

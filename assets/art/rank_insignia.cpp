@@ -1,0 +1,106 @@
+// Rank insignia 0-5 as enamelled shields with brass chevrons and stars, in two sizes:
+// 28-33 for the map and 87-92 for the player list.
+#include <cmath>
+
+#include "assets/art/stage_pictures.h"
+#include "assets/draw/effects.h"
+#include "assets/draw/textures.h"
+#include "menus/rank_insignia_layout.h"
+
+namespace {
+
+void shieldPath(cairo_t* cr, const Area& a) {
+    const double l = a.left + 1.5, r = a.right() - 1.5, t = a.top + 1.5, b = a.bottom() - 1.5;
+    const double mx = (l + r) / 2, w = r - l, h = b - t;
+    cairo_move_to(cr, l, t + h * 0.08);
+    cairo_curve_to(cr, l + w * 0.25, t + h * 0.08, mx - w * 0.12, t, mx, t);
+    cairo_curve_to(cr, mx + w * 0.12, t, r - w * 0.25, t + h * 0.08, r, t + h * 0.08);
+    cairo_line_to(cr, r, t + h * 0.48);
+    cairo_curve_to(cr, r, t + h * 0.78, mx + w * 0.2, b - h * 0.06, mx, b);
+    cairo_curve_to(cr, mx - w * 0.2, b - h * 0.06, l, t + h * 0.78, l, t + h * 0.48);
+    cairo_close_path(cr);
+}
+
+void brassFill(cairo_t* cr, const Area& a) {
+    const Pattern metal = brass(a);
+    cairo_set_source(cr, metal.get());
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.15, 0.08, 0.01, 0.9);
+    cairo_set_line_width(cr, std::max(0.7, a.width / 48.0));
+    cairo_stroke(cr);
+}
+
+void chevron(cairo_t* cr, const Area& a, double y, double size) {
+    const double mx = a.centreX(), half = a.width * 0.30, thick = size;
+    cairo_move_to(cr, mx - half, y + half * 0.62);
+    cairo_line_to(cr, mx, y);
+    cairo_line_to(cr, mx + half, y + half * 0.62);
+    cairo_line_to(cr, mx + half, y + half * 0.62 + thick);
+    cairo_line_to(cr, mx, y + thick);
+    cairo_line_to(cr, mx - half, y + half * 0.62 + thick);
+    cairo_close_path(cr);
+    brassFill(cr, a);
+}
+
+void star(cairo_t* cr, const Area& a, double cx, double cy, double r) {
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5, rr = i % 2 == 0 ? r : r * 0.42;
+        const double x = cx + std::cos(angle) * rr, y = cy + std::sin(angle) * rr;
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    brassFill(cr, a);
+}
+
+void drawInsignia(const Canvas& canvas, const Area& a, int rank) {
+    cairo_t* cr = canvas.cr();
+    const Pattern enamel = oliveDrab(a, {0.30, 0.34, 0.16}, uint32_t(200 + rank));
+    shieldPath(cr, a);
+    cairo_set_source(cr, enamel.get());
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.05, 0.04, 0.02);
+    cairo_set_line_width(cr, std::max(2.0, a.width / 14.0));
+    cairo_stroke_preserve(cr);
+    const Pattern rim = brass(a);
+    cairo_set_source(cr, rim.get());
+    cairo_set_line_width(cr, std::max(1.0, a.width / 30.0));
+    cairo_stroke(cr);
+    const double unit = a.height / 34.0;
+    const double thick = 4.2 * unit;
+    switch (rank) {
+        case 0:
+            cairo_arc(cr, a.centreX(), a.centreY(), 4 * unit, 0, 2 * M_PI);
+            brassFill(cr, a);
+            break;
+        case 1:
+        case 2:
+        case 3: {
+            const double pitch = 6.5 * unit;
+            const double first = a.centreY() - (rank - 1) * pitch / 2 - 4 * unit;
+            for (int i = 0; i < rank; ++i) chevron(cr, a, first + i * pitch, thick);
+            break;
+        }
+        case 4:
+            star(cr, a, a.centreX(), a.centreY() - 0.5 * unit, 10 * unit);
+            break;
+        default:
+            star(cr, a, a.centreX(), a.top + 12.5 * unit, 7.5 * unit);
+            chevron(cr, a, a.top + 19 * unit, thick * 0.85);
+            chevron(cr, a, a.top + 24.5 * unit, thick * 0.85);
+            break;
+    }
+}
+
+}  // namespace
+
+void addRankInsigniaPictures(std::vector<PictureSpec>& out) {
+    for (int set = 0; set < 2; ++set) {
+        const int first = set == 0 ? mapRankInsignia : playerListRankInsignia;
+        const Area area = areaOf(set == 0 ? mapRankInsigniaBounds : playerListRankInsigniaBounds);
+        for (int rank = 0; rank < rankCount; ++rank)
+            out.push_back({first + rank, area, {}, [=](const Canvas& c) { drawInsignia(c, area, rank); }});
+    }
+}

@@ -1,0 +1,151 @@
+// The two start-up pictures: the maker's emblem (2) and the range rules (3), both
+// drawn over the whole screen.
+#include <cmath>
+#include <string>
+
+#include "assets/art/props.h"
+#include "assets/art/stage_pictures.h"
+#include "assets/draw/effects.h"
+#include "assets/draw/lettering.h"
+#include "assets/draw/textures.h"
+
+namespace {
+
+const Area screen{0, 0, 640, 480};
+
+// Letters set around a circle, centred on the top (or, below, on the bottom).
+void arcText(cairo_t* cr, const std::string& text, double cx, double cy, double radius, bool bottom) {
+    const double total = measureText(cr, text);
+    double angle = bottom ? M_PI / 2 + total / 2 / radius : -M_PI / 2 - total / 2 / radius;
+    for (char ch : text) {
+        const std::string s(1, ch);
+        const double w = measureText(cr, s);
+        const double mid = bottom ? angle - w / 2 / radius : angle + w / 2 / radius;
+        cairo_save(cr);
+        cairo_translate(cr, cx + std::cos(mid) * radius, cy + std::sin(mid) * radius);
+        cairo_rotate(cr, bottom ? mid - M_PI / 2 : mid + M_PI / 2);
+        textPath(cr, s, 0, 0, Align::Centre);
+        cairo_restore(cr);
+        angle = bottom ? angle - w / radius : angle + w / radius;
+    }
+}
+
+void drawEmblemCard(const Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const Pattern steel = brushedSteel(screen, {0.16, 0.17, 0.19}, 20);
+    cairo_set_source(cr, steel.get());
+    cairo_paint(cr);
+    vignette(cr, screen, 40, 420, 0.6);
+
+    const double cx = 320, cy = 196, r = 124;
+    softShadow(canvas, [&](cairo_t* m) { cairo_arc(m, cx, cy, r, 0, 2 * M_PI); }, 18, 6, 10, 0.85);
+    const Area disc{int(cx - r), int(cy - r), int(2 * r), int(2 * r)};
+    const Pattern metal = brass(disc);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_set_source(cr, metal.get());
+    cairo_fill(cr);
+    for (double rr : {r - 1.0, r - 30.0}) {
+        cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.9);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    setType(cr, Typeface::SerifBold, 19);
+    cairo_new_path(cr);
+    arcText(cr, "VARROW'S", cx, cy, r - 22, false);
+    cairo_set_source_rgba(cr, 0.16, 0.09, 0.02, 0.92);
+    cairo_fill(cr);
+    setType(cr, Typeface::SansBold, 12);
+    arcText(cr, "SHOOTING  SPORTS", cx, cy, r - 11, true);
+    cairo_set_source_rgba(cr, 0.16, 0.09, 0.02, 0.92);
+    cairo_fill(cr);
+    // The centre: a blued-steel bullseye under a fine reticle.
+    const double inner = r - 34;
+    const Area face{int(cx - inner), int(cy - inner), int(2 * inner), int(2 * inner)};
+    const Pattern blued = brushedSteel(face, {0.20, 0.23, 0.28}, 21);
+    cairo_arc(cr, cx, cy, inner, 0, 2 * M_PI);
+    cairo_set_source(cr, blued.get());
+    cairo_fill(cr);
+    for (int ring = 1; ring <= 4; ++ring) {
+        cairo_arc(cr, cx, cy, inner * ring / 4.6, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0.85, 0.68, 0.32, 0.8);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, cx, cy, inner / 6, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.74, 0.14, 0.09);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 0.95, 0.90, 0.75, 0.9);
+    cairo_set_line_width(cr, 1.2);
+    for (int k = 0; k < 4; ++k) {
+        const double a = k * M_PI / 2;
+        cairo_move_to(cr, cx + std::cos(a) * inner * 0.3, cy + std::sin(a) * inner * 0.3);
+        cairo_line_to(cr, cx + std::cos(a) * inner * 0.98, cy + std::sin(a) * inner * 0.98);
+        cairo_stroke(cr);
+    }
+    setType(cr, Typeface::SerifItalic, 22);
+    printText(cr, "presents", 320, 380, Align::Centre, {0.88, 0.80, 0.60}, 0.8);
+}
+
+void drawRangeRules(const Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const Pattern wood = walnut(screen, 30);
+    cairo_set_source(cr, wood.get());
+    cairo_paint(cr);
+    vignette(cr, screen, 150, 460, 0.6);
+
+    const Area notice{92, 46, 456, 340};
+    softShadow(canvas, [&](cairo_t* m) { cairo_rectangle(m, notice.left, notice.top, notice.width, notice.height); },
+               12, 5, 8, 0.7);
+    const Pattern sheet = paper(notice, 31);
+    cairo_rectangle(cr, notice.left, notice.top, notice.width, notice.height);
+    cairo_set_source(cr, sheet.get());
+    cairo_fill(cr);
+    cairo_rectangle(cr, notice.left + 10.5, notice.top + 10.5, notice.width - 21, notice.height - 21);
+    cairo_set_source_rgb(cr, 0.55, 0.12, 0.08);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    thumbtack(canvas, notice.left + 22, notice.top + 22, 5);
+    thumbtack(canvas, notice.right() - 22, notice.top + 22, 5);
+    setType(cr, Typeface::SansCondensedBold, 34);
+    stencilText(cr, "RANGE RULES", 320, notice.top + 64, Align::Centre, {0.60, 0.12, 0.08}, 32);
+    const char* rules[] = {
+        "Treat every firearm as if it were loaded.",
+        "Never point the muzzle at anything",
+        "you are not willing to shoot.",
+        "Keep your finger off the trigger",
+        "until your sights are on the target.",
+        "Know your target and what is beyond it.",
+    };
+    const int numbers[] = {1, 2, 0, 3, 0, 4};
+    double y = notice.top + 112;
+    for (int i = 0; i < 6; ++i) {
+        if (numbers[i] != 0) {
+            setType(cr, Typeface::SerifBold, 18);
+            printText(cr, std::to_string(numbers[i]) + ".", notice.left + 48, y, Align::Right, {0.55, 0.12, 0.08}, 0);
+        }
+        setType(cr, Typeface::SerifBold, 16);
+        printText(cr, rules[i], notice.left + 58, y, Align::Left, {0.14, 0.12, 0.10}, 0);
+        y += numbers[i + 1 < 6 ? i + 1 : 0] != 0 ? 40 : 24;
+    }
+    setType(cr, Typeface::SerifItalic, 13);
+    printText(cr, "Eye and ear protection is worn on the line at all times.", 320, notice.bottom() - 26, Align::Centre,
+              {0.30, 0.26, 0.22}, 0);
+
+    const Area plate{196, 406, 248, 48};
+    softShadow(canvas, [&](cairo_t* m) { roundedRectangle(m, plate.left, plate.top, plate.width, plate.height, 5); }, 8,
+               3, 5, 0.7);
+    const Pattern steel = brushedSteel(plate, {0.25, 0.27, 0.30}, 33);
+    bevelledPlate(cr, plate, 5, steel.get(), 2.5);
+    screwHead(cr, plate.left + 12, plate.centreY(), 4, 0.6);
+    screwHead(cr, plate.right() - 12, plate.centreY(), 4, 2.1);
+    setType(cr, Typeface::SerifBold, 25);
+    brassText(canvas, "Varrow's Dravik", 320, plate.top + 33, Align::Centre, 0.6);
+}
+
+}  // namespace
+
+void addStartupPictures(std::vector<PictureSpec>& out) {
+    out.push_back({2, screen, {}, drawEmblemCard});
+    out.push_back({3, screen, {}, drawRangeRules});
+}

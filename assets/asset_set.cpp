@@ -1,0 +1,58 @@
+#include "assets/asset_set.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "assets/art/stage_pictures.h"
+#include "assets/catalogue.h"
+#include "assets/image/game_palette.h"
+#include "assets/output/game_folder.h"
+#include "assets/review/review_sheets.h"
+#include "assets/type/stage_fonts.h"
+
+namespace {
+
+constexpr int gamePaletteResource = 1;
+
+std::vector<uint8_t> paletteBytes(const Palette& palette) {
+    std::vector<uint8_t> out;
+    for (const Rgb& c : palette) out.insert(out.end(), {c.r, c.g, c.b});
+    return out;
+}
+
+// Every resource made must be one the game fetches, of the kind it expects there.
+void checkAgainstCatalogue(int number, ResourceKind made) {
+    ResourceKind expected{};
+    if (!catalogueKind(number, expected) || expected != made)
+        throw std::logic_error("resource " + std::to_string(number) + " is not in the catalogue as made");
+}
+
+}  // namespace
+
+AssetSet buildAssetSet() {
+    AssetSet set;
+    for (const PictureSpec& spec : stagePictures()) set.pictures[spec.number] = renderPicture(spec, set.pictures);
+    for (const FontSpec& spec : stageFonts()) set.fonts.push_back(rasteriseFont(spec));
+    set.gamePalette = buildGamePalette(set.pictures, set.fonts);
+    set.sounds = stageSoundEffects();
+    set.songs = stageSongs();
+    return set;
+}
+
+void writeAssetSet(const AssetSet& set, const std::string& gameDir) {
+    ResourceBytes resources;
+    auto add = [&](int number, ResourceKind kind, std::vector<uint8_t> bytes) {
+        checkAgainstCatalogue(number, kind);
+        resources[number] = std::move(bytes);
+    };
+    add(gamePaletteResource, ResourceKind::Palette, paletteBytes(set.gamePalette));
+    for (const auto& [number, picture] : set.pictures) add(number, ResourceKind::Picture, encodePictureResource(picture));
+    for (const GameFont& font : set.fonts) add(font.number, ResourceKind::Font, encodeFontResource(font));
+    for (const SoundEffect& effect : set.sounds) add(effect.number, ResourceKind::Sound, encodeEffect(effect));
+    writeFile(gameDir + "/Target.Rez", buildResourceFile(resources));
+    for (const Song& song : set.songs) writeFile(gameDir + "/Music/" + song.fileName, encodeSong(song));
+}
+
+void writeAssetReview(const AssetSet& set, const std::string& folder) {
+    writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts);
+}

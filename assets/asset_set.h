@@ -1,0 +1,22 @@
+// The whole asset set of the generator, made in memory, then packed into the game
+// folder and shown on review sheets.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "assets/art/picture_pipeline.h"
+#include "assets/audio/sound_set.h"
+#include "assets/type/game_font.h"
+
+struct AssetSet {
+    PictureSet pictures;
+    std::vector<GameFont> fonts;
+    Palette gamePalette{};
+    std::vector<SoundEffect> sounds;
+    std::vector<Song> songs;
+};
+
+AssetSet buildAssetSet();
+// Target.Rez and the Music folder inside gameDir.
+void writeAssetSet(const AssetSet& set, const std::string& gameDir);
+void writeAssetReview(const AssetSet& set, const std::string& folder);

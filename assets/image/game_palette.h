@@ -1,0 +1,15 @@
+// The game palette (resource 1): the colours 8-bit mode has for all the art. Entry 0 is
+// black and 255 white; the others are fitted to the colours the pictures and fonts use.
+#pragma once
+#include <vector>
+
+#include "assets/art/picture_pipeline.h"
+#include "assets/type/game_font.h"
+
+// Fixed entries the game relies on besides 0 and 255.
+constexpr int caretEntry = 31;          // the text-field caret colour in 8-bit mode
+constexpr Rgb caretColour{64, 140, 255};  // bright blue, as the caret is in 16-bit mode
+constexpr int yellowEntry = 32;         // the custom-target selection frame's (255, 255, 0)
+constexpr int whiteEntry = 254;         // white that pictures can match (255 is never matched)
+
+Palette buildGamePalette(const PictureSet& pictures, const std::vector<GameFont>& fonts);

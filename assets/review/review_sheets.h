@@ -1,0 +1,11 @@
+// Review sheets: every picture as a PNG, and the screens of the asset set composed as
+// the game draws them, in 16-bit colour and in 8-bit colour through the game palette.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "assets/art/picture_pipeline.h"
+#include "assets/type/game_font.h"
+
+void writeReviewSheets(const std::string& folder, const PictureSet& pictures, const Palette& gamePalette,
+                       const std::vector<GameFont>& fonts);

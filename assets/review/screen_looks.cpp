@@ -1,0 +1,36 @@
+#include "assets/review/screen_looks.h"
+
+#include <map>
+
+RgbaImage asHighColour(const RgbaImage& screen) {
+    RgbaImage out = screen;
+    for (Rgba& p : out.pixels) {
+        const int r = p.r >> 3, g = p.g >> 2, b = p.b >> 3;
+        p = {uint8_t(r << 3 | r >> 2), uint8_t(g << 2 | g >> 4), uint8_t(b << 3 | b >> 2), 255};
+    }
+    return out;
+}
+
+RgbaImage asPaletted(const RgbaImage& screen, const Palette& palette) {
+    RgbaImage out = screen;
+    std::map<uint32_t, Rgb> matched;
+    for (Rgba& p : out.pixels) {
+        const uint32_t key = uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
+        auto found = matched.find(key);
+        if (found == matched.end()) {
+            int best = 1, bestDistance = 1 << 30;
+            for (int i = 1; i <= 254; ++i) {
+                const Rgb c = palette[size_t(i)];
+                const int dr = p.r - c.r, dg = p.g - c.g, db = p.b - c.b;
+                const int d = dr * dr + dg * dg + db * db;
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = i;
+                }
+            }
+            found = matched.emplace(key, palette[size_t(best)]).first;
+        }
+        p = {found->second.r, found->second.g, found->second.b, 255};
+    }
+    return out;
+}

@@ -1,0 +1,120 @@
+#include "assets/type/game_font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct Coverage {
+    int width = 0, height = 0, left = 0, top = 0, advance = 0;
+    std::vector<uint8_t> alpha;
+    int at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+        return alpha[size_t(y) * size_t(width) + size_t(x)];
+    }
+};
+
+Coverage renderGlyph(FT_Face face, int code) {
+    if (FT_Load_Char(face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0)
+        throw std::runtime_error("FreeType cannot render character " + std::to_string(code));
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    Coverage c;
+    c.width = int(bitmap.width);
+    c.height = int(bitmap.rows);
+    c.left = slot->bitmap_left;
+    c.top = slot->bitmap_top;
+    c.advance = int((slot->advance.x + 32) >> 6);
+    c.alpha.resize(size_t(c.width) * size_t(c.height));
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) c.alpha[size_t(y * c.width + x)] = bitmap.buffer[y * bitmap.pitch + x];
+    return c;
+}
+
+}  // namespace
+
+GameFont rasteriseFont(const FontSpec& spec) {
+    FT_Face face = typefaceFace(spec.typeface);
+    if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(spec.pixelSize)) != 0)
+        throw std::runtime_error("FreeType cannot size the font");
+    std::vector<Coverage> glyphs;
+    int ascent = 0, descent = 0;
+    for (int code = firstFontCode; code <= lastFontCode; ++code) {
+        glyphs.push_back(renderGlyph(face, code));
+        const Coverage& g = glyphs.back();
+        if (g.height == 0) continue;
+        ascent = std::max(ascent, g.top);
+        descent = std::max(descent, g.height - g.top);
+    }
+    const int pad = spec.rimKind == Rim::Outline ? 1 : 0;  // outline room above and to the left
+    GameFont font;
+    font.number = spec.number;
+    font.first = firstFontCode;
+    font.height = pad + ascent + descent + 1;
+    for (const Coverage& g : glyphs) {
+        const int shift = std::max(0, -g.left);
+        const int width = pad + shift + std::max(g.advance, g.left + g.width) + 1;
+        font.widths.push_back(width);
+        auto faceAt = [&](int x, int y) { return g.at(x - pad - shift - g.left, y - pad - (ascent - g.top)) / 255.0; };
+        std::vector<uint8_t> nibbles(size_t(width) * size_t(font.height), 0);
+        for (int y = 0; y < font.height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const double f = faceAt(x, y);
+                double rim = std::max({faceAt(x - 1, y - 1), faceAt(x - 1, y), faceAt(x, y - 1)});
+                if (spec.rimKind == Rim::Outline)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) rim = std::max(rim, faceAt(x + dx, y + dy));
+                const double cover = f + rim * (1 - f);
+                if (cover < 0.5) continue;
+                const double t = f / cover;
+                nibbles[size_t(y * width + x)] = uint8_t(1 + std::lround(t * 14));
+            }
+        font.glyphs.push_back(std::move(nibbles));
+    }
+    font.colours.push_back(spec.rim);
+    for (int level = 1; level <= 15; ++level) {
+        const double t = (level - 1) / 14.0;
+        auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(std::lround(a + (b - a) * t)); };
+        font.colours.push_back({mix(spec.rim.r, spec.face.r), mix(spec.rim.g, spec.face.g), mix(spec.rim.b, spec.face.b)});
+    }
+    return font;
+}
+
+std::vector<uint8_t> encodeFontResource(const GameFont& font) {
+    std::vector<uint8_t> out;
+    auto put16 = [&](size_t value) {
+        if (value > 0xFFFF) throw std::runtime_error("font too large for its 16-bit offsets");
+        out.push_back(uint8_t(value & 0xFF));
+        out.push_back(uint8_t(value >> 8));
+    };
+    const size_t count = font.widths.size();
+    put16(size_t(font.height));
+    put16(count);
+    put16(size_t(font.first));
+    for (int w : font.widths) out.push_back(uint8_t(w));
+    std::vector<uint8_t> bitmaps;
+    std::vector<size_t> offsets;
+    const size_t tableSize = 2 * (count + 1);
+    for (size_t i = 0; i < count; ++i) {
+        offsets.push_back(tableSize + bitmaps.size());
+        const int w = font.widths[i];
+        for (int y = 0; y < font.height; ++y)
+            for (int x = 0; x < w; x += 2) {
+                const uint8_t hi = font.glyphs[i][size_t(y * w + x)];
+                const uint8_t lo = x + 1 < w ? font.glyphs[i][size_t(y * w + x + 1)] : 0;
+                bitmaps.push_back(uint8_t(hi << 4 | lo));
+            }
+    }
+    offsets.push_back(tableSize + bitmaps.size());
+    for (size_t o : offsets) put16(o);
+    out.insert(out.end(), bitmaps.begin(), bitmaps.end());
+    out.push_back(uint8_t(font.colours.size()));
+    for (const Rgb& c : font.colours) {
+        out.push_back(c.r);
+        out.push_back(c.g);
+        out.push_back(c.b);
+    }
+    return out;
+}

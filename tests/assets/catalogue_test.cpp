@@ -1,0 +1,308 @@
+// The generated resource file against the catalogue: every resource is one the game
+// uses, of the kind it expects; this stage's pictures sit where the screens expect them,
+// are transparent where they are drawn over other things, and show their states
+// clearly; the fonts cover the typed range; the palette and sounds are what the game
+// relies on; the title song loops without a seam.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "assets/catalogue.h"
+#include "generated_set.h"
+#include "menus/rank_insignia_layout.h"
+#include "menus/title_layout.h"
+#include "widgets/shared_button_layout.h"
+
+namespace assets_test {
+namespace {
+
+struct Picture {
+    int x, y, width, height;
+    const uint8_t* palette;
+    const uint8_t* indices;
+    int index(int px, int py) const { return indices[py * width + px]; }
+    bool hasTransparent() const {
+        for (int i = 0; i < width * height; ++i)
+            if (indices[i] == 0) return true;
+        return false;
+    }
+};
+
+class GeneratedSet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (generatedGameDir().empty()) return;
+        resources_ = new std::map<int, StoredResource>(readResourceFile(readWholeFile(generatedGameDir() + "/Target.Rez")));
+    }
+    static void TearDownTestSuite() {
+        delete resources_;
+        resources_ = nullptr;
+    }
+    void SetUp() override {
+        if (!resources_) GTEST_SKIP() << "this build generates no asset set";
+    }
+    static const Bytes& data(int number) { return resources_->at(number).data; }
+    static bool has(int number) { return resources_->count(number) != 0; }
+    static Picture picture(int number) {
+        const Bytes& b = data(number);
+        Picture p{int(int16_t(le16(b, 768))), int(int16_t(le16(b, 770))), int(le16(b, 772)), int(le16(b, 774)),
+                  b.data(), b.data() + 776};
+        EXPECT_EQ(b.size(), 776u + size_t(p.width) * size_t(p.height)) << "picture " << number;
+        return p;
+    }
+
+    static std::map<int, StoredResource>* resources_;
+};
+
+std::map<int, StoredResource>* GeneratedSet::resources_ = nullptr;
+
+// A picture resource is a palette, offsets and size, then exactly its pixels; a font
+// has a consistent offset table; a sound is a WAVE whose data chunk follows its format.
+bool looksLike(ResourceKind kind, const Bytes& b) {
+    switch (kind) {
+        case ResourceKind::Palette: return b.size() == 768;
+        case ResourceKind::Picture:
+            return b.size() >= 776 && b.size() == 776 + size_t(le16(b, 772)) * le16(b, 774);
+        case ResourceKind::Font: {
+            const size_t count = le16(b, 2), table = 6 + count;
+            return b.size() > table + 2 * (count + 1) && table + le16(b, table + 2 * count) < b.size();
+        }
+        case ResourceKind::Sound: {
+            if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
+                std::string(b.begin() + 8, b.begin() + 16) != "WAVEfmt ")
+                return false;
+            const size_t f = le32(b, 16);
+            return std::string(b.begin() + 20 + long(f), b.begin() + 24 + long(f)) == "data" &&
+                   28 + f + le32(b, 24 + f) <= b.size();
+        }
+        default: return true;
+    }
+}
+
+const char* kindName(ResourceKind k) {
+    switch (k) {
+        case ResourceKind::Palette: return "palettes";
+        case ResourceKind::Font: return "fonts";
+        case ResourceKind::Picture: return "pictures";
+        case ResourceKind::Sound: return "sounds";
+        case ResourceKind::DepthMap: return "depth maps";
+        case ResourceKind::MaterialMap: return "material maps";
+        case ResourceKind::ScoreMask: return "score masks";
+    }
+    return "";
+}
+
+TEST_F(GeneratedSet, EveryResourceIsACatalogueResourceOfItsKind) {
+    std::map<ResourceKind, int> made;
+    for (const auto& [number, resource] : *resources_) {
+        ResourceKind kind{};
+        ASSERT_TRUE(catalogueKind(number, kind)) << "resource " << number << " is never used by the game";
+        EXPECT_TRUE(looksLike(kind, resource.data)) << "resource " << number << " is not a valid " << kindName(kind);
+        ++made[kind];
+    }
+    int total = 0, catalogued = 0;
+    std::string detail;
+    for (ResourceKind k : {ResourceKind::Palette, ResourceKind::Font, ResourceKind::Picture, ResourceKind::Sound,
+                           ResourceKind::DepthMap, ResourceKind::MaterialMap, ResourceKind::ScoreMask}) {
+        total += made[k];
+        catalogued += catalogueCount(k);
+        detail += ", " + std::string(kindName(k)) + " " + std::to_string(made[k]) + "/" + std::to_string(catalogueCount(k));
+    }
+    std::printf("catalogue coverage: %d of %d resources%s\n", total, catalogued, detail.c_str());
+}
+
+TEST_F(GeneratedSet, HoldsEveryResourceOfTheStartAndTitleScreens) {
+    const std::pair<int, int> ranges[] = {{1, 33}, {69, 84}, {87, 92}, {141, 145}, {280, 280}};
+    for (auto [first, last] : ranges)
+        for (int n = first; n <= last; ++n) EXPECT_TRUE(has(n)) << "resource " << n << " is missing";
+    for (int sound : {167, 173, 193, 245}) EXPECT_TRUE(has(sound)) << "sound " << sound << " is missing";
+}
+
+void expectBox(const Picture& p, const ScreenBox& box, int number) {
+    EXPECT_EQ(p.x, box.left) << "picture " << number;
+    EXPECT_EQ(p.y, box.top) << "picture " << number;
+    EXPECT_EQ(p.width, box.width()) << "picture " << number;
+    EXPECT_EQ(p.height, box.height()) << "picture " << number;
+    EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= 640 && box.bottom <= 480) << "picture " << number;
+}
+
+TEST_F(GeneratedSet, PicturesSitWhereTheScreensExpectThem) {
+    const ScreenBox fullScreen{0, 0, 640, 480};
+    const std::pair<int, ScreenBox> fixed[] = {{2, fullScreen},
+                                               {3, fullScreen},
+                                               {titleBackgroundPicture, titleBackgroundBounds},
+                                               {titleMenuPicture, titleMenuBounds},
+                                               {quitPanelPicture, quitPanelBounds}};
+    for (const auto& [number, box] : fixed) expectBox(picture(number), box, number);
+    for (const TitleButtonLayout& b : titleMenuButtons)
+        for (int n : {b.normal, b.highlighted, b.pressed}) expectBox(picture(n), b.bounds, n);
+    for (const TitleButtonLayout& b : quitButtons) {
+        EXPECT_EQ(b.normal, 0) << "the quit buttons show only when pointed at";
+        for (int n : {b.highlighted, b.pressed}) expectBox(picture(n), b.bounds, n);
+    }
+    for (const SharedButtonLayout& b : sharedButtons)
+        for (int n : {b.normal, b.pressed}) expectBox(picture(n), b.bounds, n);
+    for (int rank = 0; rank < rankCount; ++rank) {
+        expectBox(picture(mapRankInsignia + rank), mapRankInsigniaBounds, mapRankInsignia + rank);
+        expectBox(picture(playerListRankInsignia + rank), playerListRankInsigniaBounds, playerListRankInsignia + rank);
+    }
+    // Eight player-list rows of insignia stay on the screen.
+    EXPECT_LE(playerListRankInsigniaBounds.bottom + 7 * playerListRowPitch, 480);
+}
+
+TEST_F(GeneratedSet, HotSpotsAndTransparencyFitHowEachPictureIsDrawn) {
+    // The cursor's offset puts its tip, an opaque pixel, at the pointer.
+    const Picture cursor = picture(4);
+    ASSERT_LE(cursor.x, 0);
+    ASSERT_LE(cursor.y, 0);
+    EXPECT_NE(cursor.index(-cursor.x, -cursor.y), 0);
+    EXPECT_EQ(cursor.index(cursor.width - 1, 0), 0);
+    EXPECT_TRUE(cursor.hasTransparent());
+    // The crosshair is centred: its middle pixel lands on the shot point.
+    const Picture cross = picture(5);
+    EXPECT_EQ(cross.width % 2, 1);
+    EXPECT_EQ(cross.x, -(cross.width / 2));
+    EXPECT_EQ(cross.y, -(cross.height / 2));
+    EXPECT_NE(cross.index(cross.width / 2, cross.height / 2), 0);
+    EXPECT_EQ(cross.index(0, 0), 0);
+    // Overlays leave what lies beneath visible; full-screen pictures and buttons drawn
+    // over unknown art cover their whole box.
+    for (int n : {4, 5, titleMenuPicture, quitPanelPicture, 28, 33, 87, 92})
+        EXPECT_TRUE(picture(n).hasTransparent()) << "picture " << n << " needs transparency";
+    for (int n : {2, 3, titleBackgroundPicture}) EXPECT_FALSE(picture(n).hasTransparent()) << "picture " << n;
+    for (const SharedButtonLayout& b : sharedButtons)
+        for (int n : {b.normal, b.pressed}) EXPECT_FALSE(picture(n).hasTransparent()) << "picture " << n;
+}
+
+// Mean RGB distance per pixel between two pictures of the same size.
+double difference(const Picture& a, const Picture& b) {
+    double sum = 0;
+    for (int i = 0; i < a.width * a.height; ++i) {
+        const uint8_t* ca = a.palette + 3 * a.indices[i];
+        const uint8_t* cb = b.palette + 3 * b.indices[i];
+        sum += std::sqrt(double((ca[0] - cb[0]) * (ca[0] - cb[0]) + (ca[1] - cb[1]) * (ca[1] - cb[1]) +
+                                (ca[2] - cb[2]) * (ca[2] - cb[2])));
+    }
+    return sum / (a.width * a.height);
+}
+
+TEST_F(GeneratedSet, ButtonStatesAreClearlyDifferent) {
+    constexpr double clearly = 25;
+    for (const TitleButtonLayout& b : titleMenuButtons) {
+        EXPECT_GT(difference(picture(b.normal), picture(b.highlighted)), clearly) << b.normal;
+        EXPECT_GT(difference(picture(b.highlighted), picture(b.pressed)), clearly / 2) << b.normal;
+        EXPECT_GT(difference(picture(b.normal), picture(b.pressed)), clearly) << b.normal;
+    }
+    for (const SharedButtonLayout& b : sharedButtons)
+        EXPECT_GT(difference(picture(b.normal), picture(b.pressed)), clearly) << b.normal;
+    for (const TitleButtonLayout& b : quitButtons)
+        EXPECT_GT(difference(picture(b.highlighted), picture(b.pressed)), clearly / 2) << b.highlighted;
+}
+
+TEST_F(GeneratedSet, FontsCoverTheTypedRangeWithAntiAliasedGlyphs) {
+    const std::pair<int, int> fonts[] = {{6, 40}, {7, 40}, {8, 14}, {9, 30}};  // number, tallest allowed
+    for (auto [number, tallest] : fonts) {
+        const Bytes& b = data(number);
+        const int height = int(le16(b, 0)), count = int(le16(b, 2)), first = int(le16(b, 4));
+        const size_t table = 6 + size_t(count);
+        EXPECT_LE(height, tallest) << "font " << number;
+        EXPECT_LE(first, 32) << "font " << number;
+        EXPECT_GE(first + count - 1, 126) << "font " << number;
+        std::set<int> levels;
+        for (int code = 33; code <= 126; ++code) {
+            const int i = code - first, width = b.at(6 + size_t(i));
+            const size_t at = table + le16(b, table + 2 * size_t(i)), end = table + le16(b, table + 2 * size_t(i) + 2);
+            ASSERT_GT(width, 0) << "font " << number << " character " << code;
+            ASSERT_EQ(end - at, size_t(height) * size_t((width + 1) / 2)) << "font " << number << " character " << code;
+            bool ink = false;
+            for (size_t k = at; k < end; ++k) {
+                for (int nibble : {b[k] >> 4, b[k] & 15}) {
+                    ink = ink || nibble != 0;
+                    levels.insert(nibble);
+                }
+            }
+            EXPECT_TRUE(ink) << "font " << number << " character " << code << " draws nothing";
+        }
+        EXPECT_GE(levels.size(), 12u) << "font " << number << " is not anti-aliased";
+        const size_t colours = table + le16(b, table + 2 * size_t(count));
+        EXPECT_EQ(b.at(colours), 16) << "font " << number;
+        EXPECT_EQ(b.size(), colours + 1 + 3 * 16) << "font " << number;
+    }
+}
+
+TEST_F(GeneratedSet, GamePaletteHasTheColoursTheGameReliesOn) {
+    const Bytes& p = data(1);
+    auto entry = [&](int i) { return std::array<int, 3>{p[3 * i], p[3 * i + 1], p[3 * i + 2]}; };
+    EXPECT_EQ(entry(0), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(entry(255), (std::array<int, 3>{255, 255, 255}));
+    // The caret (entry 31) is a clear blue, as the caret is in 16-bit colour.
+    EXPECT_GT(entry(31)[2], 200);
+    EXPECT_LT(entry(31)[0], 120);
+    // The selection frame's yellow, and black and white for pictures, are matchable (1-254).
+    auto nearest = [&](int r, int g, int b) {
+        int best = 1 << 30;
+        for (int i = 1; i <= 254; ++i) {
+            const auto c = entry(i);
+            best = std::min(best, (c[0] - r) * (c[0] - r) + (c[1] - g) * (c[1] - g) + (c[2] - b) * (c[2] - b));
+        }
+        return best;
+    };
+    EXPECT_EQ(nearest(255, 255, 0), 0);
+    EXPECT_LE(nearest(255, 255, 255), 12);
+    EXPECT_LE(nearest(0, 0, 0), 300);
+}
+
+TEST_F(GeneratedSet, InterfaceSoundsAreAudible16BitWaves) {
+    for (int number : {167, 173, 193, 245}) {
+        const Bytes& b = data(number);
+        const size_t f = le32(b, 16);
+        EXPECT_EQ(le16(b, 20), 1u) << number;   // PCM
+        EXPECT_EQ(le16(b, 34), 16u) << number;  // bits
+        EXPECT_EQ(le32(b, 24), 22050u) << number;
+        const size_t start = 28 + f, length = le32(b, 24 + f);
+        int peak = 0;
+        for (size_t i = start; i + 1 < start + length; i += 2) peak = std::max(peak, std::abs(int(int16_t(le16(b, i)))));
+        EXPECT_GT(peak, 16000) << number;
+        EXPECT_LT(length, 22050u * 2 * 2) << number << " is too long for an interface sound";
+    }
+}
+
+TEST_F(GeneratedSet, TitleSongIsALongSeamlessStereoLoop) {
+    const Bytes song = readWholeFile(generatedGameDir() + "/Music/Song03.Aif");
+    ASSERT_EQ(std::string(song.begin(), song.begin() + 4), "FORM");
+    ASSERT_EQ(std::string(song.begin() + 8, song.begin() + 12), "AIFF");
+    size_t comm = 0, ssnd = 0;
+    for (size_t at = 12; at + 8 <= song.size(); at += 8 + ((be32(song, at + 4) + 1) & ~1u)) {
+        const std::string id(song.begin() + long(at), song.begin() + long(at) + 4);
+        if (id == "COMM") comm = at;
+        if (id == "SSND") ssnd = at;
+    }
+    ASSERT_NE(comm, 0u);
+    ASSERT_NE(ssnd, 0u);
+    EXPECT_EQ(be16(song, comm + 8), 2u);    // channels
+    EXPECT_EQ(be16(song, comm + 14), 16u);  // bits
+    EXPECT_EQ(song[comm + 16], 0x40);       // 22050 as an 80-bit float: exponent 0x400D
+    EXPECT_EQ(song[comm + 17], 0x0D);
+    EXPECT_EQ(be16(song, comm + 18), 0xAC44u);
+    const size_t samplesAt = ssnd + 16;
+    EXPECT_LE(samplesAt, 256u) << "the music stream parses only the first 256 bytes";
+    const size_t frames = (be32(song, ssnd + 4) - 8) / 4;
+    EXPECT_GE(frames, size_t(60 * 22050)) << "the title music lasts at least a minute";
+    // The wrap from the last frame to the first is no bigger a step than the music makes
+    // anywhere else (the 99.9th percentile of its steps).
+    auto sample = [&](size_t frame, int channel) { return int(int16_t(be16(song, samplesAt + frame * 4 + size_t(channel) * 2))); };
+    for (int channel = 0; channel < 2; ++channel) {
+        std::vector<int> steps;
+        for (size_t i = 1; i < frames; ++i) steps.push_back(std::abs(sample(i, channel) - sample(i - 1, channel)));
+        std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 999 / 1000), steps.end());
+        const int typical = steps[steps.size() * 999 / 1000];
+        EXPECT_LE(std::abs(sample(0, channel) - sample(frames - 1, channel)), typical) << "channel " << channel;
+    }
+}
+
+}  // namespace
+}  // namespace assets_test

@@ -46,60 +46,62 @@ void releaseAudioOutput() {
 
 uint32_t clampVolume(uint32_t volume) { return volume > 255 ? 255 : volume; }
 
+// Starts one of the two outputs on the shared device; false (the output stopped again)
+// when the device cannot be opened.
+bool startOutput(AudioBits output, ShutdownSlot slot, AudioShutdown stop) {
+    if (!startAudioOutput()) {
+        stop();
+        return false;
+    }
+    audioShutdownSlots[slot] = stop;
+    audioStarted |= output;
+    addAudioExitHandler();
+    return true;
+}
+
+void stopOutput(AudioBits output, ShutdownSlot slot) {
+    audioShutdownSlots[slot] = nullptr;
+    audioStarted &= ~output;
+    releaseAudioOutput();
+}
+
+// A volume of 0 means the output is not wanted at all.
+uint32_t setWanted(AudioWanted wanted, uint32_t volume) {
+    volume = clampVolume(volume);
+    if (volume)
+        audioOptions |= wanted;
+    else
+        audioOptions &= ~wanted;
+    return volume;
+}
+
 }  // namespace
 
 void startSoundEffects() {
-    if (!startAudioOutput()) {
-        stopSoundEffects();
-        return;
-    }
-    audioShutdownSlots[EffectsShutdownSlot] = stopSoundEffects;
-    audioStarted |= EffectsOutput;
+    if (!startOutput(EffectsOutput, EffectsShutdownSlot, stopSoundEffects)) return;
     loopNextSound = 0;
     voiceNotify = nullptr;
     setSoundVolume(255);
-    addAudioExitHandler();
 }
 
 void startMusicOutput() {
-    if (!startAudioOutput()) {
-        stopMusicOutput();
-        return;
-    }
-    audioShutdownSlots[MusicShutdownSlot] = stopMusicOutput;
-    audioStarted |= MusicOutput;
-    setMusicVolume(255);
-    addAudioExitHandler();
+    if (startOutput(MusicOutput, MusicShutdownSlot, stopMusicOutput)) setMusicVolume(255);
 }
 
 void stopSoundEffects() {
     for (uint32_t v = 0; v < EffectVoiceCount; ++v) stopVoice(v);
-    audioShutdownSlots[EffectsShutdownSlot] = nullptr;
-    audioStarted &= ~EffectsOutput;
-    releaseAudioOutput();
+    stopOutput(EffectsOutput, EffectsShutdownSlot);
 }
 
 void stopMusicOutput() {
     selectSong(0);
-    audioShutdownSlots[MusicShutdownSlot] = nullptr;
-    audioStarted &= ~MusicOutput;
-    releaseAudioOutput();
+    stopOutput(MusicOutput, MusicShutdownSlot);
 }
 
-void setSoundVolume(uint32_t volume) {
-    soundVolume = clampVolume(volume);
-    if (soundVolume)
-        audioOptions |= EffectsWanted;
-    else
-        audioOptions &= ~EffectsWanted;
-}
+void setSoundVolume(uint32_t volume) { soundVolume = setWanted(EffectsWanted, volume); }
 
 void setMusicVolume(uint32_t volume) {
-    musicVolume = clampVolume(volume);
-    if (musicVolume)
-        audioOptions |= MusicWanted;
-    else
-        audioOptions &= ~MusicWanted;
+    musicVolume = setWanted(MusicWanted, volume);
     setVoiceVolume(VoiceNumber | musicVoice, musicVolume);
 }
 

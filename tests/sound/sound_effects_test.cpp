@@ -159,7 +159,7 @@ TEST_F(SoundEffects, AiffEffectsSoundLikeTheSameWave) {
     };
     for (Case c : {Case{"16-bit mono", 1, 16}, {"16-bit stereo", 2, 16}, {"8-bit mono", 1, 8}, {"8-bit stereo", 2, 8}}) {
         SCOPED_TRACE(c.name);
-        auto sound = counting(500, c.channels, c.bits);
+        auto sound = scattered(500, c.channels, c.bits);
         closeResourceFile(&bank_);
         makeBank(10, {authoring::encodeWave(sound), authoring::encodeAiff(sound)});
         std::vector<int16_t> heard[2];

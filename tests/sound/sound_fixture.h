@@ -36,16 +36,17 @@ inline authoring::PcmSound level(int16_t value, uint32_t ms) {
     return s;
 }
 
-// A sound whose samples never repeat within the song and are never 0, so that every
-// frame of the output can be traced to its place in the sound.
-inline authoring::PcmSound counting(uint32_t frames, uint16_t channels, uint16_t bits, uint32_t rate = Rate) {
+// A sound of scattered, never silent values (multiples of 256, so 8-bit files keep them
+// exactly): every frame of the output can be traced to its place in the sound, and a
+// gap or a jump shows at once.
+inline authoring::PcmSound scattered(uint32_t frames, uint16_t channels, uint16_t bits, uint32_t seed = 1) {
     authoring::PcmSound s;
-    s.sampleRate = rate;
     s.channels = channels;
     s.bitsPerSample = bits;
     for (uint32_t i = 0; i < frames; ++i)
-        for (uint16_t c = 0; c < channels; ++c) {
-            int v = static_cast<int>((i * 7 + c * 3) % 100) + 1;  // 1..100 in 8-bit steps
+        for (uint32_t c = 0; c < channels; ++c) {
+            uint32_t h = (i * 2 + c + seed * 7777777) * 2654435761u;
+            int v = static_cast<int>(h >> 16) % 120 + 1;
             s.samples.push_back(static_cast<int16_t>((c ? -v : v) * 256));
         }
     return s;

@@ -1,0 +1,192 @@
+// dialog_helper: the tests' hands inside the Wine session of uninstall.exe.
+//   show CAPTION ID SECONDS        waits for the dialog with that caption and a control ID,
+//                                  then prints its size, every control and every list line
+//   press CAPTION ID BUTTON        presses a button of that dialog
+//   gone CAPTION ID SECONDS        waits until the dialog has closed
+//   blink CAPTION ID SECONDS       prints how long control ID showed and hid its text
+//   windows SECONDS                prints every visible top-level window that appears
+//   hold PATH STOPFILE             keeps PATH open without sharing until STOPFILE exists
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr DWORD PollInterval = 20;
+
+struct Query {
+    const char* caption;
+    int id;
+    HWND found;
+};
+
+std::string TextOf(HWND window)
+{
+    char text[4096] = {};
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
+    return text;
+}
+
+std::string ClassOf(HWND window)
+{
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM parameter)
+{
+    Query& query = *reinterpret_cast<Query*>(parameter);
+    if (!IsWindowVisible(window) || ClassOf(window) != "#32770" || TextOf(window) != query.caption) return TRUE;
+    if (GetDlgItem(window, query.id) == nullptr) return TRUE;
+    query.found = window;
+    return FALSE;
+}
+
+HWND FindDialog(const char* caption, int id)
+{
+    Query query{caption, id, nullptr};
+    EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+HWND WaitForDialog(const char* caption, int id, double seconds)
+{
+    DWORD end = GetTickCount() + DWORD(seconds * 1000);
+    for (;;) {
+        if (HWND dialog = FindDialog(caption, id)) return dialog;
+        if (GetTickCount() > end) return nullptr;
+        Sleep(PollInterval);
+    }
+}
+
+BOOL CALLBACK PrintControl(HWND control, LPARAM)
+{
+    int id = GetDlgCtrlID(control);
+    std::string name = ClassOf(control);
+    std::printf("control %d %s %d: %s\n", id, name.c_str(), IsWindowVisible(control) ? 1 : 0, TextOf(control).c_str());
+    if (name == "ListBox") {
+        LRESULT lines = SendMessageA(control, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < lines; ++i) {
+            char line[1024] = {};
+            if (SendMessageA(control, LB_GETTEXTLEN, i, 0) < LRESULT(sizeof line))
+                SendMessageA(control, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line));
+            std::printf("list %d: %s\n", id, line);
+        }
+    }
+    return TRUE;
+}
+
+int Show(const char* caption, int id, double seconds)
+{
+    HWND dialog = WaitForDialog(caption, id, seconds);
+    if (dialog == nullptr) {
+        std::printf("no dialog \"%s\" with control %d\n", caption, id);
+        return 1;
+    }
+    Sleep(300); // let it finish painting for the screenshot
+    RECT frame;
+    GetWindowRect(dialog, &frame);
+    std::printf("size %ld %ld\n", frame.right - frame.left, frame.bottom - frame.top);
+    std::printf("centre %ld %ld of %d %d\n", (frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2,
+                GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+    EnumChildWindows(dialog, PrintControl, 0);
+    return 0;
+}
+
+int Press(const char* caption, int id, int button)
+{
+    HWND dialog = WaitForDialog(caption, id, 10);
+    HWND control = dialog != nullptr ? GetDlgItem(dialog, button) : nullptr;
+    if (control == nullptr) {
+        std::printf("no button %d in \"%s\"\n", button, caption);
+        return 1;
+    }
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    return 0;
+}
+
+int Gone(const char* caption, int id, double seconds)
+{
+    DWORD end = GetTickCount() + DWORD(seconds * 1000);
+    while (FindDialog(caption, id) != nullptr) {
+        if (GetTickCount() > end) {
+            std::printf("dialog \"%s\" still open\n", caption);
+            return 1;
+        }
+        Sleep(PollInterval);
+    }
+    return 0;
+}
+
+int Blink(const char* caption, int id, double seconds)
+{
+    HWND dialog = WaitForDialog(caption, id, 10);
+    if (dialog == nullptr) return 1;
+    HWND control = GetDlgItem(dialog, id);
+    DWORD end = GetTickCount() + DWORD(seconds * 1000);
+    bool shown = !TextOf(control).empty();
+    DWORD since = GetTickCount();
+    while (GetTickCount() < end && IsWindow(control)) {
+        Sleep(10);
+        bool now = !TextOf(control).empty();
+        if (now == shown) continue;
+        DWORD at = GetTickCount();
+        std::printf("%s %lu\n", shown ? "shown" : "hidden", at - since);
+        std::fflush(stdout);
+        shown = now;
+        since = at;
+    }
+    return 0;
+}
+
+BOOL CALLBACK CollectVisible(HWND window, LPARAM parameter)
+{
+    auto& seen = *reinterpret_cast<std::set<std::string>*>(parameter);
+    if (IsWindowVisible(window)) seen.insert(ClassOf(window) + " \"" + TextOf(window) + "\"");
+    return TRUE;
+}
+
+int Windows(double seconds)
+{
+    std::set<std::string> seen;
+    DWORD end = GetTickCount() + DWORD(seconds * 1000);
+    while (GetTickCount() < end) {
+        EnumWindows(CollectVisible, reinterpret_cast<LPARAM>(&seen));
+        Sleep(PollInterval);
+    }
+    for (const std::string& window : seen) std::printf("window %s\n", window.c_str());
+    return 0;
+}
+
+int Hold(const char* path, const char* stopFile)
+{
+    HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        std::printf("cannot hold %s\n", path);
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    while (GetFileAttributesA(stopFile) == INVALID_FILE_ATTRIBUTES) Sleep(50);
+    CloseHandle(file);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string command = argc > 1 ? argv[1] : "";
+    if (command == "show" && argc == 5) return Show(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
+    if (command == "press" && argc == 5) return Press(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "gone" && argc == 5) return Gone(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
+    if (command == "blink" && argc == 5) return Blink(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
+    if (command == "windows" && argc == 3) return Windows(std::atof(argv[2]));
+    if (command == "hold" && argc == 4) return Hold(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: dialog_helper show|press|gone|blink|windows|hold ...\n");
+    return 2;
+}

@@ -1,6 +1,7 @@
 #include "core/memory.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -556,6 +557,45 @@ TEST_F(MemoryStartDeathTest, StartFailuresAreFatal) {
             ::testing::ExitedWithCode(55), c.message);
         EXPECT_EQ(lastLogLine(), c.message);
     }
+}
+
+// Stops the process from mapping any more memory, so that the record pool cannot grow.
+void refuseNewMappings() {
+    std::ifstream statm("/proc/self/statm");
+    uint64_t pages = 0;
+    statm >> pages;
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = pages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+TEST_F(MemoryStartDeathTest, WithoutSpareRecordsRequestsFailAndTheFreeListCannotGrow) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a limit on address space breaks the sanitizer's own mappings";
+#endif
+    handleRecordCount = 4;  // one holds the free node, three are left for handles
+    startMemoryManager();
+    Handle a = allocHandle(16, 0);
+    Handle b = allocHandle(16, 0);
+    Handle c = allocHandle(16, 0);
+    ASSERT_TRUE(a && b && c);
+    ASSERT_EQ(inspectMemory().pool, nullptr);
+    EXPECT_EXIT(
+        {
+            refuseNewMappings();
+            if (allocHandle(16, 0) || std::strcmp(errorBuffer, "Out of malloc memory for Handles!\n") != 0)
+                std::_Exit(1);
+            // Purging b leaves a free range between a and c that needs a node of its own.
+            purgeHandle(b);
+        },
+        ::testing::ExitedWithCode(55), "Out of malloc memory for Handles!");
+    // Freeing needs no spare record: the freed record itself becomes the node.
+    freeHandle(b);
+    EXPECT_EQ(inspectMemory().extensionBlocks, 0u);
+    EXPECT_EQ(heapViolation(), "");
+    freeHandle(a);
+    freeHandle(c);
+    releaseMemoryManager();
 }
 
 TEST_F(MemoryStartDeathTest, WhileErrorsAreFatalASecondStartEndsTheProgram) {

@@ -13,6 +13,7 @@ int32_t mouseX;
 int32_t mouseY;
 uint32_t mouseButtonState;
 uint32_t clickLatch;
+uint32_t buttonPressCount;
 
 namespace {
 
@@ -34,6 +35,7 @@ void queueCode(uint32_t code) {
 void pressButton(uint32_t button) {
     mouseButtonState |= button;
     clickLatch |= button;
+    ++buttonPressCount;
 }
 
 void releaseButton(uint32_t button) { mouseButtonState &= ~button; }

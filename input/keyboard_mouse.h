@@ -31,6 +31,9 @@ extern int32_t mouseY;
 extern uint32_t mouseButtonState;
 // Buttons pressed since a reader cleared their bits.
 extern uint32_t clickLatch;
+// Button presses the pump has seen, wrapping: a press and its release within one pump
+// leave the button state as it was, but not this count.
+extern uint32_t buttonPressCount;
 
 // Drains the window's message queue into the input state and the window procedure.
 // Does nothing inside a frame, while the display holds its frame locked, or when called

@@ -13,14 +13,16 @@ uint32_t waitForInput(uint32_t timeout) {
     uint32_t start = getTicks();
     lastWaitTicks = start;
     uint32_t buttons = readMouseButtons();
+    uint32_t presses = buttonPressCount;
     uint32_t joystick = readJoystick(0);
     uint32_t joystickNow = readJoystick(0);
     if (newlyDown(joystick, joystickNow) & JoystickButtons) return 1;
     joystick = joystickNow;
     for (;;) {
-        // Only a new press ends the wait: a button held since the start does not.
+        // Only a new press ends the wait: a button held since the start does not. A click
+        // whose press and release came in one pump counts too.
         uint32_t buttonsNow = readMouseButtons();
-        if (newlyDown(buttons, buttonsNow)) return 1;
+        if (newlyDown(buttons, buttonsNow) || buttonPressCount != presses) return 1;
         buttons = buttonsNow;
         if (uint32_t key = getKeyIfAny()) return key;
         waitTicks(1);

@@ -271,6 +271,19 @@ TEST_F(Input, WaitForInputEndsOnANewClickOrAKey) {
     headless::setDriver(nullptr, nullptr);
 }
 
+TEST_F(Input, AQuickClickEndsAWait) {
+    // Press and release reach the same pump: the button state never shows the press.
+    Script click{200, [] {
+                     postMessage(WM_RBUTTONDOWN, 0, pointParam(5, 5));
+                     postMessage(WM_RBUTTONUP, 0, pointParam(5, 5));
+                 },
+                 false};
+    headless::setDriver(runScript, &click);
+    EXPECT_EQ(waitForInput(180), 1u);
+    EXPECT_LT(headless::now(), 1000u);
+    headless::setDriver(nullptr, nullptr);
+}
+
 TEST_F(Input, WaitForInputWithoutTimeoutWaitsForInput) {
     Script key{60000, [] { typed('z'); }, false};
     headless::setDriver(runScript, &key);

@@ -1,0 +1,8 @@
+# The GIF, BMP and movie frame decoders read files from outside: any bytes must be decoded
+# or refused without a step outside the file or the picture.
+foreach(format gif bmp)
+  ranzer_fuzzer(${format}_decoder_fuzz ${CMAKE_CURRENT_LIST_DIR}/image_decoder_fuzz.cpp)
+endforeach()
+target_compile_definitions(gif_decoder_fuzz PRIVATE IMAGE_DECODER=decodeGif)
+target_compile_definitions(bmp_decoder_fuzz PRIVATE IMAGE_DECODER=decodeBmp)
+ranzer_fuzzer(flic_frame_fuzz ${CMAKE_CURRENT_LIST_DIR}/flic_frame_fuzz.cpp)

@@ -9,6 +9,8 @@
 #include "graphics/startup_display.h"
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"
+#include "sound/music.h"
+#include "sound/sound_effects.h"
 
 void startUp() {
     // 1. Memory manager.
@@ -29,6 +31,8 @@ void startUp() {
     setErrorsFatal(0);
 
     // 7. Sound effects output, then music output.
+    startSoundEffects();
+    startMusicOutput();
 
     // 8. Music prefixes 20 and 21, and the disc.
 
@@ -64,6 +68,8 @@ void startUp() {
     // 21. Start-up hooks of the screen modules.
 
     // 22. Title music, looping.
+    loopNextSound = 1;
+    selectSong(3);
 
     // 23. Wait for input, at most 180 ticks.
     waitForInput(180);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -56,20 +57,16 @@ float Envelope::at(double t, double hold) const {
 }
 
 float Filter::next(float in, double cutoff, double resonance) {
-    const double f = 2 * std::sin(M_PI * std::min(cutoff, audioRate * 0.24) / audioRate);
-    const double q = 1 / std::max(resonance, 0.5);
-    // Two passes of the Chamberlin filter keep it stable at high cutoffs.
-    for (int pass = 0; pass < 2; ++pass) {
-        low_ += f * band_;
-        const double high = in - low_ - q * band_;
-        band_ += f * high;
-        if (pass == 1) {
-            if (mode_ == LowPass) return float(low_);
-            if (mode_ == BandPass) return float(band_);
-            return float(high);
-        }
-    }
-    return 0;
+    // The trapezoidal state-variable form: stable for every cutoff below half the rate.
+    const double g = std::tan(M_PI * std::clamp(cutoff, 10.0, audioRate * 0.45) / audioRate);
+    const double k = 1 / std::max(resonance, 0.5);
+    const double v1 = (bandState_ + g * (in - lowState_)) / (1 + g * (g + k));
+    const double v2 = lowState_ + g * v1;
+    bandState_ = 2 * v1 - bandState_;
+    lowState_ = 2 * v2 - lowState_;
+    if (mode_ == LowPass) return float(v2);
+    if (mode_ == BandPass) return float(v1);
+    return float(in - k * v1 - v2);
 }
 
 Samples pluckedString(double frequency, double seconds, float brightness, uint64_t seed) {
@@ -100,7 +97,10 @@ void mixInto(Samples& target, const Samples& source, size_t at, float gain) {
 
 std::vector<int16_t> toPcm16(const std::vector<float>& samples, float peak) {
     float max = 1e-9f;
-    for (float s : samples) max = std::max(max, std::fabs(s));
+    for (float s : samples) {
+        if (!std::isfinite(s)) throw std::runtime_error("a synthesised sound went out of range");
+        max = std::max(max, std::fabs(s));
+    }
     const float scale = peak * 32767 / max;
     std::vector<int16_t> out(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)

@@ -41,7 +41,7 @@ public:
 
 private:
     Mode mode_;
-    double low_ = 0, band_ = 0;
+    double lowState_ = 0, bandState_ = 0;
 };
 
 // White noise from a fixed seed.

@@ -256,6 +256,20 @@ TEST_F(GeneratedSet, GamePaletteHasTheColoursTheGameReliesOn) {
     EXPECT_LE(nearest(0, 0, 0), 300);
 }
 
+// Peak and RMS level of 16-bit samples, as fractions of full scale.
+struct Level {
+    double peak, rms;
+};
+
+Level levelOf(const std::vector<int>& samples) {
+    double peak = 0, sum = 0;
+    for (int s : samples) {
+        peak = std::max(peak, std::abs(s) / 32768.0);
+        sum += double(s) * s;
+    }
+    return {peak, std::sqrt(sum / double(std::max<size_t>(samples.size(), 1))) / 32768.0};
+}
+
 TEST_F(GeneratedSet, InterfaceSoundsAreAudible16BitWaves) {
     for (int number : {167, 173, 193, 245}) {
         const Bytes& b = data(number);
@@ -264,9 +278,12 @@ TEST_F(GeneratedSet, InterfaceSoundsAreAudible16BitWaves) {
         EXPECT_EQ(le16(b, 34), 16u) << number;  // bits
         EXPECT_EQ(le32(b, 24), 22050u) << number;
         const size_t start = 28 + f, length = le32(b, 24 + f);
-        int peak = 0;
-        for (size_t i = start; i + 1 < start + length; i += 2) peak = std::max(peak, std::abs(int(int16_t(le16(b, i)))));
-        EXPECT_GT(peak, 16000) << number;
+        std::vector<int> samples;
+        for (size_t i = start; i + 1 < start + length; i += 2) samples.push_back(int16_t(le16(b, i)));
+        const Level level = levelOf(samples);
+        EXPECT_GT(level.peak, 0.5) << number;
+        EXPECT_LT(level.peak, 0.99) << number << " clips";
+        EXPECT_GT(level.rms, 0.03) << number;
         EXPECT_LT(length, 22050u * 2 * 2) << number << " is too long for an interface sound";
     }
 }
@@ -296,6 +313,12 @@ TEST_F(GeneratedSet, TitleSongIsALongSeamlessStereoLoop) {
     // anywhere else (the 99.9th percentile of its steps).
     auto sample = [&](size_t frame, int channel) { return int(int16_t(be16(song, samplesAt + frame * 4 + size_t(channel) * 2))); };
     for (int channel = 0; channel < 2; ++channel) {
+        std::vector<int> samples;
+        for (size_t i = 0; i < frames; ++i) samples.push_back(sample(i, channel));
+        const Level level = levelOf(samples);
+        EXPECT_GT(level.peak, 0.6) << "channel " << channel;
+        EXPECT_LT(level.peak, 0.99) << "channel " << channel << " clips";
+        EXPECT_GT(level.rms, 0.05) << "channel " << channel;
         std::vector<int> steps;
         for (size_t i = 1; i < frames; ++i) steps.push_back(std::abs(sample(i, channel) - sample(i - 1, channel)));
         std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 999 / 1000), steps.end());

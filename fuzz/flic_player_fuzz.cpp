@@ -1,0 +1,45 @@
+// Any bytes as a movie file, played through the player for a few dozen frames with and
+// without looping: header checks, chunk sizes, frame offsets and the chunk buffer's growth
+// must all hold whatever the file says.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "fuzz/media_fuzz_setup.h"
+#include "graphics/flic_player.h"
+#include "platform/headless/harness.h"
+
+namespace {
+
+std::string nativeFile;
+std::string gamePath;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    nativeFile = "/tmp/ranzer-flic-fuzz-" + std::to_string(getpid()) + ".flc";
+    gamePath = ".D25" + nativeFile;  // drive Z: is the root
+    for (char& c : gamePath)
+        if (c == '/') c = ':';
+    return startMediaFuzzing();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (std::FILE* f = std::fopen(nativeFile.c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+    FlicPlayer player{};
+    if (openFlic(&player, gamePath.c_str()) != 0) return 0;
+    setFlicLooping(&player, size & 1);
+    if (startFlic(&player) == 0)
+        for (int call = 0; call < 48 && !player.finished; ++call) {
+            advanceFlic(&player);
+            headless::advanceClock(5000);
+        }
+    closeFlic(&player);
+    return 0;
+}

@@ -9,14 +9,8 @@ mkdir -p "$shots"
 work=$(mktemp -d)
 trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -rf "$work"' EXIT
 
-# A display number nobody uses.
-for n in $(seq 90 140); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/../xvfb_session.sh"
+start_xvfb "$work" 1024x768
 
 fail() { echo "FAIL: $*"; exit 1; }
 title="Varrow's Dravik"

@@ -7,13 +7,9 @@ probe=$1
 work=$(mktemp -d)
 trap 'kill $xvfb_pid $probe_pid 2>/dev/null; rm -rf "$work"' EXIT
 
-for n in $(seq 141 199); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/../xvfb_session.sh"
+start_xvfb "$work" 1600x1200
+export SDL_RENDER_DRIVER=software
 
 fail() { echo "FAIL: $*"; echo "--- messages"; cat "$work/out"; exit 1; }
 

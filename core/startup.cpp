@@ -5,6 +5,9 @@
 #include "core/memory.h"
 #include "core/screen_stack.h"
 #include "core/ticks.h"
+#include "files/decompression.h"
+#include "files/paths.h"
+#include "files/resource_file.h"
 #include "graphics/shared_shapes.h"
 #include "graphics/startup_display.h"
 #include "input/cursor.h"
@@ -19,10 +22,13 @@ void startUp() {
     startMemoryManager();
 
     // 2. Standard prefixes.
+    initStandardPrefixes();
 
     // 3. Resource file "9:Target.Rez".
+    openGameResources();
 
     // 4. Decompression method 1 of the resource file.
+    registerGameDecompressor();
 
     // 5. The tick count (starts the tick thread).
     getTicks();
@@ -35,6 +41,7 @@ void startUp() {
     startMusicOutput();
 
     // 8. Music prefixes 20 and 21, and the disc.
+    initMusicPrefixes();
 
     // 9. Input state.
     initInput();

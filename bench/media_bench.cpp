@@ -8,7 +8,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-#include <cstdio>
 #include <cstring>
 
 #include "bench/media_bench_files.h"
@@ -153,13 +152,12 @@ int main(int argc, char** argv) {
         const char* ours;
         const char* peer;
     } pairs[] = {
-        {"decodeGif / giflib, 640 x 480 GIF", "RanzerGif", "GiflibGif"},
-        {"decodeBmp / stb_image, 640 x 480 8-bit BMP", "RanzerBmp8", "StbBmp8"},
-        {"decodeBmp / stb_image, 640 x 480 24-bit BMP", "RanzerBmp24", "StbBmp24"},
-        {"movie frames / libavcodec FLIC, 61 frames of 320 x 200", "RanzerFlic", "LibavcodecFlic"},
+        {"GIF 640 x 480, time:", "RanzerGif", "GiflibGif"},
+        {"8-bit BMP 640 x 480, time:", "RanzerBmp8", "StbBmp8"},
+        {"24-bit BMP 640 x 480, time:", "RanzerBmp24", "StbBmp24"},
+        {"61 movie frames of 320 x 200, time:", "RanzerFlic", "LibavcodecFlic"},
     };
-    for (const auto& pair : pairs)
-        if (const double r = reporter.ratio(pair.ours, pair.peer); r > 0) std::printf("%s, time: %.2f\n", pair.what, r);
+    for (const auto& pair : pairs) reporter.printRatio(pair.what, pair.ours, pair.peer);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,9 @@
-// A console reporter that remembers each benchmark's real time per iteration, so that a
-// benchmark program can print its ratios against the peers measured in the same run.
+// A console reporter that also keeps each benchmark's real time per iteration, so that a
+// benchmark program can print the ratios of what it measured side by side.
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,10 +14,11 @@ public:
         for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    // ours / peer, or 0 when either did not run.
-    double ratio(const std::string& ours, const std::string& peer) const {
-        const auto a = times.find(ours), b = times.find(peer);
-        return a == times.end() || b == times.end() || b->second <= 0 ? 0 : a->second / b->second;
+    // Prints "label: ours / peer = ratio" when both were run.
+    void printRatio(const char* label, const std::string& ours, const std::string& peer) const {
+        auto a = times.find(ours), b = times.find(peer);
+        if (a == times.end() || b == times.end() || b->second <= 0) return;
+        std::printf("%-52s %s / %s = %.2f\n", label, ours.c_str(), peer.c_str(), a->second / b->second);
     }
     std::map<std::string, double> times;
 };

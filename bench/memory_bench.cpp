@@ -255,22 +255,26 @@ public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
             Mean& m = means[run.run_name.function_name];
-            m.total += run.GetAdjustedRealTime();
-            ++m.count;
+            if (run.run_type == Run::RT_Iteration) {
+                m.total += run.GetAdjustedRealTime();
+                ++m.count;
+            } else if (run.aggregate_name == "mean") {
+                m.aggregate = run.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     double mean(const std::string& name) {
         const Mean& m = means[name];
-        return m.count ? m.total / m.count : 0;
+        return m.count ? m.total / m.count : m.aggregate;
     }
 
 private:
     struct Mean {
         double total = 0;
         int count = 0;
+        double aggregate = 0;  // the mean when only aggregates are reported
     };
     std::map<std::string, Mean> means;
 };

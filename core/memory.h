@@ -34,8 +34,8 @@ inline T* deref(Handle h) { return h ? static_cast<T*>(h->address) : nullptr; }
 // The super chunk is reserved address space; its pages become resident as blocks use them.
 // It is capped at maxSuperChunkSize: block and free-node sizes are 32-bit, so the heap must
 // stay below 4 GiB, and since purgeable resources are only thrown away when the heap is full,
-// its size is also the ceiling of the game's resident memory. 512 MiB holds all of the
-// game's resources many times over.
+// its size is also the ceiling of the game's resident memory. 512 MiB is far more than the
+// game's resources and buffers need at once.
 constexpr uint64_t maxSuperChunkSize = uint64_t{512} << 20;
 extern uint64_t superChunkSize;  // default maxSuperChunkSize
 extern uint32_t handleRecordCount;
@@ -44,21 +44,30 @@ extern uint32_t minimumOsChunk;
 void startMemoryManager();
 void releaseMemoryManager();
 
+// Null for size 0, or when the block does not fit even after purging and compaction.
+// Flags: Fixed, Locked and a tag.
 Handle allocHandle(uint32_t size, uint32_t flags);
 void freeHandle(Handle h);
 void* lockHandle(Handle h);
 void unlockHandle(Handle h);
+// A purgeable block may vanish in any allocation: its handle then reads null and keeps its
+// size and tag, and its owner reloads it. Only handles with a block can be purgeable.
 void setPurgeable(Handle h, bool on);
+// Shrinks in place; grows into a new handle with the same flags and contents. The old
+// handle is gone after a grow, even when the grow fails (null).
 Handle resizeHandle(Handle h, uint32_t newSize);
 uint32_t handleSize(Handle h);
 void purgeHandle(Handle h);
+// Purges the longest-purgeable blocks until one covers what is still needed; 1 if any.
 int purgeMemory(uint32_t bytesNeeded);
 void compactMemory();
 uint64_t freeMemoryWithPurging();
 void dumpMemory();
 Handle newStringHandle(const char* text);
 
+// Fixed blocks for records that never move; the handle sits in the 16 bytes before them.
 void* allocPointer(uint32_t size);
 void* allocPointerZeroed(uint32_t size);
 void freePointer(void* p);
+// As resizeHandle: the old address is invalid afterwards, and gone when the result is null.
 void* resizePointer(void* p, uint32_t newSize);

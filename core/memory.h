@@ -69,5 +69,5 @@ Handle newStringHandle(const char* text);
 void* allocPointer(uint32_t size);
 void* allocPointerZeroed(uint32_t size);
 void freePointer(void* p);
-// As resizeHandle: the old address is invalid afterwards, and gone when the result is null.
+// As resizeHandle: use the returned address; after a failed grow (null) the block is gone.
 void* resizePointer(void* p, uint32_t newSize);

@@ -83,7 +83,10 @@ int openFlic(FlicPlayer* player, const char* path) {
         refusal = "Flic file's flag is not 3\n";
     if (refusal) {
         platform::closeStream(file);
+        // A refused movie is written to the debug log; like every reported error it also
+        // stays in errorBuffer.
         reportError("%s", refusal);
+        logText(refusal);
         return 1;
     }
     player->file = file;

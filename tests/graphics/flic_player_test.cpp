@@ -98,8 +98,11 @@ TEST_F(FlicPlayerTest, OpensOnlyMoviesWithTheRightHeader) {
         if (c.at + 2 <= file.size()) std::memcpy(&file[c.at], &c.value, 2);
         MovieFile movie(file);
         errorBuffer[0] = 0;
+        std::remove("LogFile.Txt");
         const int result = openFlic(&player, movie.path.c_str());
         EXPECT_EQ(std::string(errorBuffer), c.message ? c.message : "");
+        const Bytes log = readFile("LogFile.Txt");
+        EXPECT_EQ(std::string(log.begin(), log.end()), c.message ? c.message : "");
         EXPECT_EQ(result, c.message ? 1 : 0);
         EXPECT_EQ(player.file != nullptr, c.message == nullptr);
         if (!c.message) {

@@ -18,7 +18,7 @@ inline constexpr ScreenBox titleBackgroundBounds{0, 0, 640, 480};
 
 inline constexpr int titleMenuPicture = 69;
 // The panel with the soft shadow it casts on the background.
-inline constexpr ScreenBox titleMenuBounds{388, 124, 640, 478};
+inline constexpr ScreenBox titleMenuBounds{388, 124, 640, 480};
 
 // Start, New player, Options, Credits, Quit, top to bottom.
 inline constexpr TitleButtonLayout titleMenuButtons[] = {
@@ -30,10 +30,11 @@ inline constexpr TitleButtonLayout titleMenuButtons[] = {
 };
 
 inline constexpr int quitPanelPicture = 141;
-inline constexpr ScreenBox quitPanelBounds{150, 156, 500, 342};
+// Left of the menu's buttons, so that whatever state they are in shows beside it.
+inline constexpr ScreenBox quitPanelBounds{76, 156, 420, 346};
 
 // No, then Yes: neither has a normal image, so each shows only while pointed at.
 inline constexpr TitleButtonLayout quitButtons[] = {
-    {0, 142, 143, {334, 262, 454, 302}, 'N'},
-    {0, 144, 145, {186, 262, 306, 302}, 'Y'},
+    {0, 142, 143, {258, 262, 378, 302}, 'N'},
+    {0, 144, 145, {112, 262, 232, 302}, 'Y'},
 };

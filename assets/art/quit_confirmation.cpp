@@ -16,7 +16,7 @@ const ButtonLabel& labelOf(const TitleButtonLayout& b) { return b.hotKey == 'Y' 
 
 void drawQuitPanel(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    const Area panel{166, 170, 308, 150};
+    const Area panel{92, 170, 306, 150};
     softShadow(canvas, [&](cairo_t* m) { roundedRectangle(m, panel.left, panel.top, panel.width, panel.height, 8); },
                14, 6, 9, 0.85);
     const Pattern steel = brushedSteel(panel, {0.27, 0.29, 0.32}, 1410);

@@ -44,7 +44,18 @@ void drawEmblemCard(const Canvas& canvas) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_set_source(cr, metal.get());
     cairo_fill(cr);
-    for (double rr : {r - 1.0, r - 30.0}) {
+    // A knurled edge round the rim.
+    for (int k = 0; k < 120; ++k) {
+        const double a = k * 2 * M_PI / 120;
+        cairo_move_to(cr, cx + std::cos(a) * (r - 5), cy + std::sin(a) * (r - 5));
+        cairo_line_to(cr, cx + std::cos(a) * (r - 1), cy + std::sin(a) * (r - 1));
+    }
+    cairo_set_source_rgba(cr, 0.25, 0.15, 0.03, 0.6);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    for (double side : {-1.0, 1.0})
+        domedDisc(cr, cx + side * (r - 17), cy, 3.5, {{1.0, 0.9, 0.6}, {0.6, 0.42, 0.12}, {0.3, 0.18, 0.04}, 0.5, 0.6, 0.6});
+    for (double rr : {r - 6.0, r - 30.0}) {
         cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.9);
         cairo_set_line_width(cr, 2);
@@ -132,14 +143,14 @@ void drawRangeRules(const Canvas& canvas) {
     printText(cr, "Eye and ear protection is worn on the line at all times.", 320, notice.bottom() - 26, Align::Centre,
               {0.30, 0.26, 0.22}, 0);
 
-    const Area plate{196, 406, 248, 48};
+    const Area plate{180, 404, 280, 50};
     softShadow(canvas, [&](cairo_t* m) { roundedRectangle(m, plate.left, plate.top, plate.width, plate.height, 5); }, 8,
                3, 5, 0.7);
     const Pattern steel = brushedSteel(plate, {0.25, 0.27, 0.30}, 33);
     bevelledPlate(cr, plate, 5, steel.get(), 2.5);
     screwHead(cr, plate.left + 12, plate.centreY(), 4, 0.6);
     screwHead(cr, plate.right() - 12, plate.centreY(), 4, 2.1);
-    setType(cr, Typeface::SerifBold, 25);
+    setType(cr, Typeface::SerifBold, 24);
     brassText(canvas, "Varrow's Dravik", 320, plate.top + 33, Align::Centre, 0.6);
 }
 

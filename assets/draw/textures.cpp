@@ -59,7 +59,7 @@ Pattern walnut(const Area& area, uint32_t seed) {
         const float streak = fractalNoise(x / 40.0f, y * 0.7f, 2, seed + 5) - 0.5f;
         const float pore = latticeValue(x / 6, y, seed + 11) > 0.95f ? 0.85f : 1.0f;
         Tone c = figure < 0.5f ? mix(dark, mid, figure * 2) : mix(mid, light, (figure - 0.5f) * 2);
-        return scaled(c, (1.0 - 0.22 * line + 0.10 * streak) * pore);
+        return scaled(c, (1.0 - 0.30 * line + 0.14 * streak) * pore);
     });
 }
 
@@ -74,9 +74,9 @@ Pattern oliveDrab(const Area& area, Tone tone, uint32_t seed) {
 Pattern paper(const Area& area, uint32_t seed) {
     const Tone base{0.93, 0.90, 0.80};
     return surfacePattern(area, [&](int x, int y) {
-        const float fibre = fractalNoise(x / 6.0f, y / 2.0f, 2, seed) - 0.5f;
+        const float fibre = fractalNoise(x / 3.0f, y / 3.0f, 2, seed) - 0.5f;
         const float cloud = fractalNoise(x / 70.0f, y / 70.0f, 3, seed + 9) - 0.5f;
-        return scaled(base, 1.0 + 0.05 * fibre + 0.06 * cloud);
+        return scaled(base, 1.0 + 0.025 * fibre + 0.05 * cloud);
     });
 }
 

@@ -14,9 +14,6 @@ protected:
         ASSERT_EQ(setPrefix(20, "Installed"), 0);
         ASSERT_EQ(setPrefix(21, "Disc"), 0);
     }
-    void putSong(const char* folder, const char* name, const authoring::Bytes& bytes) {
-        writeBytes(folder_ / folder / name, bytes);
-    }
     // The mixed frames from the first sound on.
     static std::vector<Frame> heard() {
         size_t frames = 0;
@@ -32,10 +29,6 @@ protected:
         return {s.samples[2 * i], s.samples[2 * i + 1]};
     }
     static size_t framesOf(const authoring::PcmSound& s) { return s.samples.size() / s.channels; }
-    static void loopSong(uint32_t n) {
-        loopNextSound = 1;
-        selectSong(n);
-    }
 };
 
 struct SongCase {

@@ -94,7 +94,8 @@ int openFlic(FlicPlayer* player, const char* path) {
     player->frame.width = le16(header + 8);
     player->frame.height = le16(header + 10);
     player->frame.depth = 8;
-    player->speed = le32(header + 16);
+    // FLI movies count their speed in seventieths of a second, FLC movies in milliseconds.
+    player->speed = le16(header + 4) == FliMagic ? (le16(header + 16) * 1000 + 35) / 70 : le32(header + 16);
     player->firstFrameOffset = le32(header + 80);
     player->secondFrameOffset = le32(header + 84);
     if (player->firstFrameOffset == 0) player->firstFrameOffset = FlicHeaderSize;

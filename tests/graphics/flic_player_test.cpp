@@ -106,11 +106,12 @@ TEST_F(FlicPlayerTest, OpensOnlyMoviesWithTheRightHeader) {
         EXPECT_EQ(result, c.message ? 1 : 0);
         EXPECT_EQ(player.file != nullptr, c.message == nullptr);
         if (!c.message) {
+            // The same speed field read as an FLI header: 55 seventieths of a second.
+            EXPECT_EQ(player.speed, c.value == FliMagic ? 786u : 55u);
             EXPECT_EQ(player.frame.width, 9u);
             EXPECT_EQ(player.frame.height, 4u);
             EXPECT_EQ(player.frame.depth, 8u);
             EXPECT_EQ(player.frameCount, 3u);
-            EXPECT_EQ(player.speed, 55u);
             EXPECT_EQ(player.firstFrameOffset, 128u);
             EXPECT_GT(player.secondFrameOffset, 128u);
         }

@@ -201,4 +201,22 @@ TEST(SoundWriters, SoxReadsWaveAndAiff) {
     }
 }
 
+TEST(Writers, RefuseWhatNoFileCanHold) {
+    IndexedPicture shortPixels = pattern(4, 4);
+    shortPixels.pixels.pop_back();
+    IndexedPicture wide = pattern(1, 1);
+    wide.width = 70000;
+    EXPECT_THROW(encodeGif(shortPixels), std::invalid_argument);
+    EXPECT_THROW(encodeGif(wide), std::invalid_argument);
+    EXPECT_THROW(encodeBmp8(shortPixels), std::invalid_argument);
+    EXPECT_THROW(encodeBmp24({2, 2, Bytes(11)}), std::invalid_argument);
+    EXPECT_THROW(encodeFlic({}), std::invalid_argument);
+    EXPECT_THROW(encodeFlic({pattern(4, 4), pattern(4, 5)}), std::invalid_argument);
+    PcmSound sound = tone(2, 16, 10);
+    sound.samples.pop_back();
+    EXPECT_THROW(encodeWave(sound), std::invalid_argument);
+    sound = tone(1, 12, 10);
+    EXPECT_THROW(encodeAiff(sound), std::invalid_argument);
+}
+
 }  // namespace

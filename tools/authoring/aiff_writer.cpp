@@ -25,10 +25,11 @@ void putExtended(Bytes& out, uint32_t value) {
 }  // namespace
 
 Bytes encodeAiff(const PcmSound& sound) {
+    checkSound(sound);
     const uint32_t bytesPerSample = sound.bitsPerSample / 8;
     const uint32_t sampleCount = static_cast<uint32_t>(sound.samples.size());
     const uint32_t dataSize = sampleCount * bytesPerSample;
-    const uint32_t frames = sound.channels ? sampleCount / sound.channels : 0;
+    const uint32_t frames = sampleCount / sound.channels;
     Bytes out;
     putText(out, "FORM");
     putBe32(out, 4 + (8 + 18) + (8 + 8 + dataSize + (dataSize & 1)));

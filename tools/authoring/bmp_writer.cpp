@@ -76,6 +76,7 @@ void putRle8Row(Bytes& out, const uint8_t* row, size_t width, bool last) {
 }  // namespace
 
 Bytes encodeBmp8(const IndexedPicture& picture, BmpCompression compression) {
+    checkPicture(picture, 1, 0x7FFFFFFF);
     Bytes out;
     const bool rle = compression == BmpCompression::Rle8;
     putHeaders(out, picture.width, picture.height, 8, rle ? 1 : 0, 256);
@@ -99,6 +100,7 @@ Bytes encodeBmp8(const IndexedPicture& picture, BmpCompression compression) {
 }
 
 Bytes encodeBmp24(const RgbPicture& picture) {
+    checkPicture(picture, 3, 0x7FFFFFFF);
     Bytes out;
     putHeaders(out, picture.width, picture.height, 24, 0, 0);
     for (size_t y = picture.height; y-- > 0;) {

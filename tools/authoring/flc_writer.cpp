@@ -252,9 +252,11 @@ Bytes encodeFlic(const std::vector<IndexedPicture>& frames, const FlicOptions& o
     if (frames.empty()) throw std::invalid_argument("a movie needs at least one frame");
     const size_t width = frames[0].width;
     const size_t height = frames[0].height;
-    for (const IndexedPicture& frame : frames)
-        if (frame.width != width || frame.height != height || frame.pixels.size() != width * height)
+    for (const IndexedPicture& frame : frames) {
+        checkPicture(frame, 1);
+        if (frame.width != width || frame.height != height)
             throw std::invalid_argument("every frame of a movie has the same size");
+    }
     Bytes out(HeaderSize, 0);
     patchLe16(out, 4, options.magic);
     patchLe16(out, 6, static_cast<uint32_t>(frames.size()));
@@ -262,7 +264,8 @@ Bytes encodeFlic(const std::vector<IndexedPicture>& frames, const FlicOptions& o
     patchLe16(out, 10, static_cast<uint32_t>(height));
     patchLe16(out, 12, 8);
     patchLe16(out, 14, 3);
-    patchLe32(out, 16, options.speed);
+    // FLI files count their speed in seventieths of a second, FLC files in milliseconds.
+    patchLe32(out, 16, options.magic == 0xAF11 ? (options.speed * 70 + 500) / 1000 : options.speed);
     patchLe16(out, 38, 1);  // aspect ratio 1:1
     patchLe16(out, 40, 1);
     patchLe32(out, 80, HeaderSize);

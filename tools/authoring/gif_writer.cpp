@@ -110,6 +110,7 @@ void putComment(Bytes& out, const std::string& text) {
 }  // namespace
 
 Bytes encodeGif(const IndexedPicture& picture, const GifOptions& options) {
+    checkPicture(picture, 1);
     Bytes out;
     const bool extended = !options.comments.empty();
     putText(out, extended ? "GIF89a" : "GIF87a");

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace authoring {
@@ -22,5 +23,15 @@ struct RgbPicture {
     uint32_t height = 0;
     std::vector<uint8_t> pixels;
 };
+
+// Refuses (std::invalid_argument) a picture whose pixels do not match its size, or whose
+// size a file cannot hold (picture files and movies store 16-bit sizes).
+template <typename Picture>
+void checkPicture(const Picture& picture, size_t bytesPerPixel, uint32_t maxSide = 0xFFFF) {
+    if (picture.width > maxSide || picture.height > maxSide)
+        throw std::invalid_argument("picture too large for its file format");
+    if (picture.pixels.size() != size_t{picture.width} * picture.height * bytesPerPixel)
+        throw std::invalid_argument("picture pixels do not match its size");
+}
 
 }  // namespace authoring

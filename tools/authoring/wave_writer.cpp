@@ -3,6 +3,7 @@
 namespace authoring {
 
 Bytes encodeWave(const PcmSound& sound) {
+    checkSound(sound);
     const uint32_t bytesPerSample = sound.bitsPerSample / 8;
     const uint32_t dataSize = static_cast<uint32_t>(sound.samples.size()) * bytesPerSample;
     const uint32_t blockAlign = bytesPerSample * sound.channels;

@@ -10,13 +10,16 @@
 
 int main(int argc, char** argv) {
     std::string gameDir, reviewDir;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool understood = argc % 2 == 1;
+    for (int i = 1; understood && i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--game-dir") == 0)
             gameDir = argv[i + 1];
         else if (std::strcmp(argv[i], "--review-dir") == 0)
             reviewDir = argv[i + 1];
+        else
+            understood = false;
     }
-    if (gameDir.empty()) {
+    if (!understood || gameDir.empty()) {
         std::fprintf(stderr, "usage: %s --game-dir DIR [--review-dir DIR]\n", argv[0]);
         return 2;
     }

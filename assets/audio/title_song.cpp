@@ -53,9 +53,9 @@ const Phrase bridge[] = {
     {28, 1, 79}, {29, 1, 77}, {30, 2, 76},                // A
 };
 
-void addPhrase(Part& part, const Phrase* begin, const Phrase* end, double at, int transpose, float velocity) {
+void addPhrase(Part& part, const Phrase* begin, const Phrase* end, double at, float velocity) {
     for (const Phrase* p = begin; p != end; ++p)
-        part.notes.push_back({at + p->beat, p->beats * 0.95, double(p->pitch + transpose), velocity});
+        part.notes.push_back({at + p->beat, p->beats * 0.95, double(p->pitch), velocity});
 }
 
 Part strings() {
@@ -63,14 +63,17 @@ Part strings() {
     for (int bar = 0; bar < 32; ++bar)
         for (int tone : progression[bar].tones)
             part.notes.push_back({double(bar * barBeats), barBeats * 0.98, double(tone), bar < 8 ? 0.55f : 0.7f});
-    addPhrase(part, std::begin(bridge), std::end(bridge), 16 * barBeats, 0, 0.8f);
+    addPhrase(part, std::begin(bridge), std::end(bridge), 16 * barBeats, 0.8f);
     return part;
 }
 
 Part bass() {
     Part part{Instrument::Bass, 0.55f, 0.0f, 0.05f, {}};
     for (int bar = 0; bar < 32; ++bar) {
-        const int root = progression[bar].root - 12 + (progression[bar].root < 46 ? 12 : 0);
+        // Every root in the octave from A1, so the line moves by small steps.
+        int root = progression[bar].root;
+        while (root > 44) root -= 12;
+        while (root < 33) root += 12;
         const double b = bar * barBeats;
         if (bar < 4) {
             part.notes.push_back({b, 3.5, double(root), 0.8f});
@@ -98,10 +101,22 @@ Part guitar() {
 
 Part horns() {
     Part part{Instrument::Brass, 0.42f, 0.1f, 0.35f, {}};
-    addPhrase(part, std::begin(theme), std::end(theme), 8 * barBeats, 0, 0.85f);
-    addPhrase(part, std::begin(theme), std::end(theme), 24 * barBeats, 0, 0.95f);
-    // In the last statement a second horn doubles the theme a sixth below.
-    addPhrase(part, std::begin(theme), std::end(theme), 24 * barBeats, -9, 0.6f);
+    addPhrase(part, std::begin(theme), std::end(theme), 8 * barBeats, 0.85f);
+    addPhrase(part, std::begin(theme), std::end(theme), 24 * barBeats, 0.95f);
+    // In the last statement a second horn plays the nearest chord tone at least a minor
+    // third below each note of the theme.
+    for (const Phrase& p : theme) {
+        const double beat = 24 * barBeats + p.beat;
+        const Chord& chord = progression[int(beat) / barBeats];
+        int below = p.pitch - 3;
+        auto inChord = [&](int n) {
+            for (int t : chord.tones)
+                if ((n - t) % 12 == 0) return true;
+            return false;
+        };
+        while (!inChord(below)) --below;
+        part.notes.push_back({beat, p.beats * 0.95, double(below), 0.6f});
+    }
     return part;
 }
 

@@ -321,7 +321,8 @@ struct SoundRegions {
 bool openSoundDevice();
 void closeSoundDevice();
 // A buffer of that many bytes, filled with silence and stopped at position 0; null when
-// the device is closed or the format is not 8/16-bit mono/stereo PCM at 100..200000 Hz.
+// the device is closed, the format is not 8/16-bit mono/stereo PCM at 100..200000 Hz, the
+// size is less than one frame, or 64 buffers exist already.
 SoundBuffer* createSoundBuffer(const WaveFormat& format, uint32_t bytes);
 void releaseSoundBuffer(SoundBuffer* buffer);
 // Locks bytes from offset on, wrapping at the end; false when they do not fit the buffer.

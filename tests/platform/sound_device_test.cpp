@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
+#include "sound/sound_info.h"
 
 namespace {
 
@@ -178,6 +182,38 @@ TEST_F(SoundDevice, OnlyPcmFormatsTheMixerKnowsAreAccepted) {
     platform::playSoundBuffer(b, true);
     headless::advanceClock(50);
     for (auto f : mixed()) ASSERT_EQ(f, std::make_pair(0, 0));
+}
+
+TEST_F(SoundDevice, TheMixedAudioIsWrittenAsAWaveFile) {
+    SoundBuffer* b = make(pcm(22050, 2, 16), le16({1234, -4321, 999, -999}));
+    platform::playSoundBuffer(b, true);
+    headless::advanceClock(100);
+    const char* path = "ranzer-sound-device-mixed.wav";
+    ASSERT_TRUE(headless::writeMixedAudioWave(path));
+    FILE* f = std::fopen(path, "rb");
+    ASSERT_TRUE(f);
+    std::vector<uint8_t> file(1 << 16);
+    file.resize(std::fread(file.data(), 1, file.size(), f));
+    std::fclose(f);
+    // An independent reader decodes the same samples.
+    std::vector<uint8_t> decoded(1 << 16);
+    FILE* sox = popen((std::string("sox ") + path + " -t raw -e signed-integer -b 16 -L -").c_str(), "r");
+    ASSERT_TRUE(sox);
+    decoded.resize(std::fread(decoded.data(), 1, decoded.size(), sox));
+    ASSERT_EQ(pclose(sox), 0);
+    std::remove(path);
+    setErrorsFatal(0);
+    SoundInfo info;
+    ASSERT_EQ(parseSound(&info, file.data(), static_cast<uint32_t>(file.size())), 0);
+    EXPECT_EQ(info.rate, 22050u);
+    EXPECT_EQ(info.format, Sound16Bit | SoundStereo);
+    size_t frames = 0;
+    const int16_t* mixed = headless::mixedAudio(&frames);
+    ASSERT_EQ(info.length, frames * 4);
+    EXPECT_EQ(std::memcmp(info.samples, mixed, info.length), 0);
+    ASSERT_EQ(decoded.size(), info.length);
+    EXPECT_EQ(std::memcmp(decoded.data(), mixed, info.length), 0);
+    EXPECT_EQ(std::memcmp(info.samples, le16({1234, -4321, 999, -999, 1234}).data(), 10), 0);
 }
 
 TEST(SoundDeviceOpening, ClosedOrRefusedDeviceMakesNoBuffers) {

@@ -110,7 +110,7 @@ Bytes gifAround(uint32_t width, uint32_t height, const Bytes& stream) {
 }
 
 TEST(DecodeGif, ReadsWhatTheEncoderWritesWithOrWithoutExtensions) {
-    // 64 x 64 noise fills all 4096 codes several times, so the stream clears and goes on.
+    // The 301 x 123 picture fills all 4096 codes seven times: the stream clears and goes on.
     for (auto [w, h] : {std::pair{1u, 1u}, {5u, 3u}, {64u, 64u}, {301u, 123u}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         const IndexedPicture picture = pattern(w, h, w);

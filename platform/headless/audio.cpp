@@ -79,8 +79,19 @@ bool writeMixedAudioWave(const char* path) {
     putWord(f, 16, 2);
     std::fputs("data", f);
     putWord(f, dataBytes, 4);
-    for (int16_t s : captured) putWord(f, static_cast<uint16_t>(s), 2);
-    return std::fclose(f) == 0;
+    // Samples go out little-endian, in blocks.
+    uint8_t block[8192];
+    for (size_t at = 0; at < captured.size();) {
+        size_t n = 0;
+        for (; n < sizeof block && at < captured.size(); n += 2, ++at) {
+            auto v = static_cast<uint16_t>(captured[at]);
+            block[n] = static_cast<uint8_t>(v & 0xFF);
+            block[n + 1] = static_cast<uint8_t>(v >> 8);
+        }
+        std::fwrite(block, 1, n, f);
+    }
+    bool written = !std::ferror(f);
+    return std::fclose(f) == 0 && written;
 }
 
 }  // namespace headless

@@ -1,5 +1,5 @@
-// Movies played through the game's own player, on the headless clock, frame by frame.
-#include <algorithm>
+// Movies played through the game's own player, frame by frame; the pacing is reported, not
+// waited for.
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -8,7 +8,6 @@
 #include "core/memory.h"
 #include "files/paths.h"
 #include "graphics/flic_player.h"
-#include "platform/headless/harness.h"
 #include "tools/authoring/png_writer.h"
 #include "tools/media/media_check.h"
 
@@ -71,12 +70,10 @@ Verdict checkMovie(const std::string& path, const std::string& pngFolder) {
     std::vector<uint8_t> first;
     std::vector<uint8_t> last;
     uint32_t shown = 0;
-    while (!player.finished) {
+    player.speed = 0;  // every frame is due at once
+    while (player.playing) {
         const FlicFrame* frame = advanceFlic(&player);
-        if (!frame) {
-            headless::advanceClock(std::max<uint32_t>(player.speed, 1));
-            continue;
-        }
+        if (!frame) continue;
         ++shown;
         last = snapshot(*frame);
         if (shown == 1) first = last;

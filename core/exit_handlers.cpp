@@ -1,7 +1,5 @@
 #include "core/exit_handlers.h"
 
-#include <cstdlib>
-
 #include "platform/platform.h"
 
 namespace {
@@ -11,23 +9,20 @@ namespace {
 constexpr int MaxExitHandlers = 64;
 ExitHandler handlers[MaxExitHandlers];
 int handlerCount = 0;
-bool hooked = false;
-
-void runExitHandlers() {
-    while (handlerCount > 0) {
-        ExitHandler h = handlers[--handlerCount];
-        h();
-    }
-}
 
 }  // namespace
 
 void addExitHandler(ExitHandler handler) {
-    if (!hooked) {
-        std::atexit(runExitHandlers);
-        hooked = true;
-    }
     if (handlerCount < MaxExitHandlers) handlers[handlerCount++] = handler;
 }
 
-void exitProgram(int status) { platform::exitProcess(status); }
+// The handlers run before the process starts to end, while every facility they touch is
+// still alive. A handler that exits again (a fatal error while shutting down) goes on with
+// the ones left.
+void exitProgram(int status) {
+    while (handlerCount > 0) {
+        ExitHandler h = handlers[--handlerCount];
+        h();
+    }
+    platform::exitProcess(status);
+}

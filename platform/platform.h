@@ -36,7 +36,7 @@ bool startThread(ThreadFunction function, void* argument, ThreadPriority priorit
 
 uint32_t atomicExchange(volatile uint32_t* target, uint32_t value);
 
-// Ends the process with the status; the engine's exit handlers run first.
+// Ends the process with the status (the engine has run its exit handlers by then).
 [[noreturn]] void exitProcess(int status);
 
 // Text for a debugger (standard error of the process).
@@ -283,6 +283,13 @@ bool seekStream(FileStream* stream, int64_t offset, SeekFrom from);
 // The position, -1 when it cannot be told.
 int64_t tellStream(FileStream* stream);
 void closeStream(FileStream* stream);
+// Writes the stream's buffered bytes and then the file's data through to the disk.
+bool syncStream(FileStream* stream);
+// Puts a file in the place of another in one step (the old one, if any, is gone), so a
+// reader sees either the old file or the new one, never a mix.
+bool replaceFile(const char* from, const char* to);
+bool deleteFile(const char* path);
+
 
 // ---------------------------------------------------------------- sound device
 

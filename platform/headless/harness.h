@@ -49,16 +49,6 @@ int messageBoxCount();
 // Makes the instance lock fail as if another copy of the game were running.
 void pretendOtherInstance(bool running);
 
-// ---------------------------------------------------------------- display
-
-// The last presented frame as 640 x 480 RGB bytes, rows top-down (black before the first).
-const uint8_t* frameRGB();
-// 0xRRGGBB of a pixel of the last presented frame (0 outside it).
-uint32_t framePixel(int x, int y);
-// A stable 64-bit hash (FNV-1a) of the last presented frame's RGB bytes.
-uint64_t frameHash();
-bool writeFramePng(const char* path);
-
 // ---------------------------------------------------------------- audio
 
 // The sound device mixes as the clock moves, and what it mixes is kept: interleaved

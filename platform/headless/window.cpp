@@ -22,14 +22,15 @@ struct State {
     int boxCount = 0;
 };
 
+// Never destroyed: the engine's exit handlers still use it while the process ends.
 State& state() {
-    static State s;
+    static State& s = *new State;
     return s;
 }
 
 std::mutex queueMutex;
 std::vector<headless::ClockListener>& listeners() {
-    static std::vector<headless::ClockListener> l;
+    static auto& l = *new std::vector<headless::ClockListener>;
     return l;
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/errors.h"
 #include "files/paths.h"
 #include "menus/configuration.h"
 #include "menus/players.h"
@@ -21,6 +22,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder_ = pattern;
         headless::reset();
+        setErrorsFatal(0);
         headless::setProgramFolder(folder_.c_str());
         ASSERT_EQ(chdir(folder_.c_str()), 0);
         initStandardPrefixes();

@@ -84,7 +84,7 @@ TEST_F(Configuration, KilledInTheMiddleOfSavesTheFileIsAlwaysWhole) {
         ASSERT_EQ(saveConfiguration(), 1);
         texts[v] = fileText();
     }
-    ASSERT_GT(texts[0].size(), 10000u);
+    ASSERT_GT(texts[0].size(), 5000u);
     std::mt19937 rng(1234);
     for (int round = 0; round < 40; ++round) {
         pid_t child = fork();

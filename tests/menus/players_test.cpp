@@ -83,7 +83,7 @@ TEST_F(Players, AFullSessionReadsBackIdentically) {
 }
 
 TEST_F(Players, HighScoreTableRules) {
-    PlayerRecord p = makePlayer("new", "", "");
+    PlayerRecord p = makePlayer("New", "", "");
     fillTable(3, {{"a", 100}, {"b", 100}, {"c", 100}, {"d", 100}, {"e", 100}});
     p.LastScore = 99;
     EXPECT_EQ(recordHighScore(Indoor, 0, &p), 0);

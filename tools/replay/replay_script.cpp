@@ -77,6 +77,15 @@ uint32_t buttonMessage(uint32_t bit, bool down) {
 
 bool altHeld = false;
 
+// 0xRRGGBB of a pixel of the last shown frame; 0 outside it or before the first frame.
+uint32_t shownPixel(int x, int y) {
+    const uint8_t* rgb = headless::shownFrameRgb();
+    int w = static_cast<int>(headless::shownFrameWidth()), h = static_cast<int>(headless::shownFrameHeight());
+    if (!rgb || x < 0 || y < 0 || x >= w || y >= h) return 0;
+    const uint8_t* p = rgb + (static_cast<size_t>(y) * w + x) * 3;
+    return static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+}
+
 void sendKey(const ReplayKey& k, bool down) {
     using namespace platform;
     if (k.virtualKey == 18) altHeld = down;
@@ -205,12 +214,12 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
         headless::setForeground(arg(1) == "on");
     } else if (op == "png") {
         std::string path = options_.framesFolder + "/" + arg(1);
-        if (!headless::writeFramePng(path.c_str())) fail("cannot write " + path);
+        if (!headless::writeShownFramePng(path.c_str())) fail("cannot write " + path);
     } else if (op == "hash") {
-        std::printf("frame %u %016llx\n", headless::now(), static_cast<unsigned long long>(headless::frameHash()));
+        std::printf("frame %u %016llx\n", headless::now(), static_cast<unsigned long long>(headless::shownFrameHash()));
     } else if (op == "expect-pixel") {
         uint32_t want = static_cast<uint32_t>(std::strtoul(arg(3).c_str(), nullptr, 16));
-        uint32_t got = headless::framePixel(number(1), number(2));
+        uint32_t got = shownPixel(number(1), number(2));
         if (got != want) {
             char text[96];
             std::snprintf(text, sizeof text, "pixel (%d, %d) is %06X, expected %06X", number(1), number(2), got, want);
@@ -218,7 +227,7 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
         }
     } else if (op == "expect-hash") {
         unsigned long long want = std::strtoull(arg(1).c_str(), nullptr, 16);
-        if (headless::frameHash() != want) fail("frame hash differs");
+        if (headless::shownFrameHash() != want) fail("frame hash differs");
     } else if (op == "quit") {
         next_ = commands_.size();
     }

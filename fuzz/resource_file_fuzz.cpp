@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,17 @@ namespace {
 
 std::string folder;
 
+void removeFolder() {
+    std::remove((folder + "/Fuzz.Rez").c_str());
+    rmdir(folder.c_str());
+}
+
 void prepare() {
     if (!folder.empty()) return;
     startFuzzMemory();
     char pattern[] = "/tmp/ranzer-fuzz-rez-XXXXXX";
     folder = mkdtemp(pattern);
+    std::atexit(removeFolder);
     headless::useFileTree(folder.c_str(), "fuzz", (folder + "/Ranzer").c_str());
 }
 

@@ -205,5 +205,46 @@ TEST_F(FileAccess, PlatformBuffersAreNeverWrittenPast) {
     EXPECT_EQ(platform::fileKind("C:\\games"), platform::FileKind::Missing);
 }
 
+TEST_F(FileAccess, PlatformSearchesMatchWildcardsIgnoringCase) {
+    for (const char* name : {"Bear.GIF", "bear2.gif", "Fox.bmp", "README", "a.b.c"})
+        write(std::string("games/Shoot/") + name, "x");
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"*.gif", {"Bear.GIF", "bear2.gif"}},
+        {"BEAR?.*", {"bear2.gif"}},
+        {"*.*", {".", "..", "Bear.GIF", "Fox.bmp", "README", "a.b.c", "bear2.gif"}},
+        {"readme", {"README"}},
+        {"*.c", {"a.b.c"}},
+        {"*.wav", {}},
+    };
+    for (const Case& c : cases) {
+        platform::FindData data;
+        std::vector<std::string> names;
+        platform::FindHandle* search = platform::findFirstFile(c.pattern, &data);
+        for (bool more = search != nullptr; more; more = platform::findNextFile(search, &data))
+            names.push_back(data.name);
+        platform::findClose(search);
+        EXPECT_EQ(names, c.names) << c.pattern;
+    }
+}
+
+TEST_F(FileAccess, StreamsOpenOnlyFilesWithKnownModes) {
+    write("games/Shoot/Data.Bin", "data");
+    EXPECT_EQ(platform::openStream("Z:\\games", "rb"), nullptr);
+    EXPECT_EQ(platform::openStream("Data.Bin", "x"), nullptr);
+    EXPECT_EQ(platform::openStream("Data.Bin", nullptr), nullptr);
+    platform::FileStream* text = platform::openStream("data.bin", "rt");
+    ASSERT_NE(text, nullptr);
+    char buffer[8] = {};
+    EXPECT_EQ(platform::readStream(text, buffer, sizeof buffer), 4u);
+    EXPECT_STREQ(buffer, "data");
+    EXPECT_TRUE(platform::seekStream(text, -2, platform::SeekFrom::End));
+    EXPECT_EQ(platform::tellStream(text), 2);
+    platform::closeStream(text);
+}
+
 }  // namespace
 }  // namespace files_test

@@ -109,7 +109,6 @@ Handle getResource(ResourceFile* file, uint32_t number) {
     lockHandle(file->directory);
     Handle block = loadEntry(file, entry, number);
     unlockHandle(file->directory);
-    entry = findResourceEntry(file, number);
     entry->handle = block;
     if (!block) entry->useCount = 0;
     return block;

@@ -1,0 +1,152 @@
+// The entry point and the main loop, headless. The tests that run the whole game need the
+// generated asset set beside the game.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/main_loop.h"
+#include "core/memory.h"
+#include "core/screen_stack.h"
+#include "input/keyboard_mouse.h"
+#include "platform/headless/harness.h"
+
+namespace {
+
+std::vector<std::string> ran;
+uint32_t selfRemovingArgument = 7;
+
+void taskA(uint32_t argument) { ran.push_back("A" + std::to_string(argument)); }
+void taskB(uint32_t) { ran.push_back("B"); }
+void selfRemoving(uint32_t argument) {
+    ran.push_back("S");
+    removeIdleTask(selfRemoving, argument);
+}
+
+TEST(IdleTasks, RunNewestFirstOncePerPollAndMayRemoveThemselves) {
+    headless::reset();
+    ASSERT_NE(addIdleTask(taskA, 1), nullptr);
+    addIdleTask(taskB, 0);
+    addIdleTask(selfRemoving, selfRemovingArgument);
+    addIdleTask(taskA, 2);
+    poll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"A2", "S", "B", "A1"}));
+    ran.clear();
+    removeIdleTask(taskA, 3);  // no such pair: nothing happens
+    removeIdleTask(taskA, 1);
+    poll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"A2", "B"}));
+    removeIdleTask(taskA, 2);
+    removeIdleTask(taskB, 0);
+}
+
+TEST(Entry, ASecondCopyEndsAtOnceWithoutAWindow) {
+    headless::reset();
+    headless::pretendOtherInstance(true);
+    EXPECT_EQ(ranzerMain(), 0);
+    EXPECT_FALSE(platform::windowExists());
+    headless::pretendOtherInstance(false);
+}
+
+#ifdef RANZER_GAME_DIR
+
+enum Outcome { StillRunning = 42, Broken = 43 };
+
+[[noreturn]] void endWith(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+// A screen that takes no keys, and one that marks every frame's key as its own.
+struct PlainScreen {
+    Screen head;
+};
+void consumingUpdate(Screen*, uint32_t) { frameKey = KeyConsumed; }
+
+void pushPlainScreen(bool consumesKeys) {
+    popAllScreens();
+    auto* s = static_cast<PlainScreen*>(allocPointerZeroed(sizeof(PlainScreen)));
+    makeScreen(&s->head);
+    if (consumesKeys) s->head.update = consumingUpdate;
+    pushScreen(&s->head, 0);
+}
+
+void runGame(headless::Driver driver) {
+    headless::reset();
+    headless::setProgramFolder(RANZER_GAME_DIR);
+    char pattern[] = "/tmp/ranzer-loop-XXXXXX";
+    if (!mkdtemp(pattern) || chdir(pattern) != 0) endWith(Broken);
+    headless::setDriver(driver, nullptr);
+    ranzerMain();
+    endWith(Broken);
+}
+
+void escape() { platform::postMessage(platform::WM_CHAR, 27, 1); }
+
+// Waits out the start-up pictures, then runs the steps of a test one frame apart.
+template <void (*Step)(int)>
+void afterStartUp(void*) {
+    static int frames = 0;
+    if (headless::now() < 7000) return;
+    Step(frames++);
+}
+
+void escapeOnAPlainScreen(int frame) {
+    if (frame == 0) pushPlainScreen(false);
+    if (frame == 1) escape();
+    if (frame > 5) endWith(StillRunning);
+}
+
+void escapeOnAConsumingScreen(int frame) {
+    if (frame == 0) pushPlainScreen(true);
+    if (frame == 1) escape();
+    if (frame > 5) endWith(StillRunning);
+}
+
+// In the background the game only waits for messages: the driver still runs there.
+void inactiveDriver(void*) {
+    static int phase = 0;
+    static uint64_t framesWhenLeft = 0;
+    uint32_t now = headless::now();
+    if (now < 7000) return;
+    switch (phase) {
+        case 0:
+            pushPlainScreen(true);
+            ++phase;
+            break;
+        case 1:
+            framesWhenLeft = headless::shownFrameCount();
+            headless::setForeground(false);
+            platform::postMessage(platform::WM_CHAR, 'x', 1);
+            ++phase;
+            break;
+        case 2:
+            if (now < 9000) break;
+            if (headless::shownFrameCount() != framesWhenLeft) endWith(Broken);
+            headless::setForeground(true);
+            ++phase;
+            break;
+        default:
+            // Coming back flushed what was typed meanwhile, and frames run again.
+            endWith(peekKey() == 0 && headless::shownFrameCount() > framesWhenLeft ? StillRunning : Broken);
+    }
+}
+
+TEST(MainLoopDeathTest, EscapeQuitsWhenNoScreenTakesIt) {
+    EXPECT_EXIT(runGame(afterStartUp<escapeOnAPlainScreen>), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(MainLoopDeathTest, AScreenThatTakesTheKeyKeepsEscapeFromQuitting) {
+    EXPECT_EXIT(runGame(afterStartUp<escapeOnAConsumingScreen>), ::testing::ExitedWithCode(StillRunning), "");
+}
+
+TEST(MainLoopDeathTest, NothingIsDrawnInTheBackgroundAndComingBackFlushesInput) {
+    EXPECT_EXIT(runGame(inactiveDriver), ::testing::ExitedWithCode(StillRunning), "");
+}
+
+#endif
+
+}  // namespace

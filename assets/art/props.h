@@ -14,3 +14,6 @@ void cartridge(const Canvas& canvas, double x, double y, double length, double a
 void thumbtack(const Canvas& canvas, double x, double y, double radius);
 // A shot hole in paper: a dark hole with a torn grey ring.
 void bulletHole(cairo_t* cr, double x, double y, double radius);
+// A scoped bolt-action rifle lying on its side, butt at `buttX`, bore line at `boreY`,
+// muzzle to the right (it may run off the picture).
+void scopedRifle(const Canvas& canvas, double buttX, double boreY, double length);

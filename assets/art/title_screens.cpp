@@ -51,12 +51,13 @@ void drawTitleBackground(const Canvas& canvas) {
         cairo_fill(cr);
     }
     vignette(cr, screen, 120, 460, 0.55);
-    paperTarget(canvas, 200, 276, 236, -0.06, 6, 2801);
-    thumbtack(canvas, 200 - 98, 276 - 128, 5);
-    thumbtack(canvas, 200 + 92, 276 - 134, 5);
-    cartridge(canvas, 48, 446, 92, -0.10);
-    cartridge(canvas, 160, 458, 92, -0.02);
-    cartridge(canvas, 272, 440, 92, 0.12);
+    paperTarget(canvas, 196, 262, 206, -0.06, 6, 2801);
+    thumbtack(canvas, 196 - 86, 262 - 112, 5);
+    thumbtack(canvas, 196 + 80, 262 - 117, 5);
+    scopedRifle(canvas, 30, 436, 540);
+    cartridge(canvas, 316, 318, 60, -0.42);
+    cartridge(canvas, 322, 346, 60, -0.18);
+    cartridge(canvas, 314, 372, 60, 0.08);
     nameplate(canvas);
 }
 

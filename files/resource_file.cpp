@@ -116,6 +116,8 @@ int openResourceFile(ResourceFile* file, const char* path, uint32_t base) {
         platform::closeStream(stream);
         return 1;
     }
+    // Opening over an open file object lets the old file go instead of losing track of it.
+    closeResourceFile(file);
     file->groupCount = groups;
     file->stream = stream;
     file->streamSize = streamSize;

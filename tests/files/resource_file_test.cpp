@@ -64,6 +64,17 @@ TEST_F(ResourceTree, BothByteOrdersGiveTheSameDirectoryAndData) {
         EXPECT_EQ(findResourceEntry(&file_, missing), nullptr) << missing;
 }
 
+TEST_F(ResourceTree, OpeningAgainReplacesTheOpenFile) {
+    ASSERT_EQ(open(sampleWriter().build(ByteOrder::Little)), 0);
+    ASSERT_NE(getResource(&file_, 1), nullptr);
+    ResourceWriter other;
+    other.beginGroup(0, 40);
+    other.addStored(pattern(5, 9));
+    ASSERT_EQ(open(other.build(ByteOrder::Big), "Other.Rez"), 0);
+    EXPECT_EQ(findResourceEntry(&file_, 1), nullptr);
+    EXPECT_EQ(contents(40), pattern(5, 9));
+}
+
 TEST_F(ResourceTree, AHeaderAtABaseOffset) {
     Bytes image(100, 0xEE);
     Bytes rez = sampleWriter().build(ByteOrder::Little);

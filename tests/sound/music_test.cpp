@@ -74,6 +74,35 @@ TEST_F(Music, ALoopingSongWrapsFromItsLastSampleToItsFirstWithoutAGap) {
     }
 }
 
+TEST_F(Music, TheStreamKeepsToWholeFramesAndToTheFilesEnd) {
+    // A header that claims more data than the file holds: the loop wraps where the file ends.
+    auto song = scattered(static_cast<uint32_t>(framesIn(2500)), 1, 16);
+    auto lying = authoring::encodeWave(song);
+    authoring::Bytes claimed;
+    authoring::putLe32(claimed, 10 * static_cast<uint32_t>(song.samples.size() * 2));
+    std::copy(claimed.begin(), claimed.end(), lying.begin() + 40);
+    putSong("Installed", "Song03.Aif", lying);
+    loopSong(3);
+    headless::advanceClock(6000);
+    auto out = heard();
+    ASSERT_GT(out.size(), 2 * framesOf(song));
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], frameOf(song, i % framesOf(song))) << "frame " << i;
+    selectSong(0);
+
+    // At 11,025 Hz a quarter of the buffer is an odd number of bytes: the refills must still
+    // start on a sample, or the byte swap of a 16-bit AIFF goes out of step.
+    auto slow = level(1000, 3000);
+    slow.sampleRate = 11025;
+    slow.samples.resize(slow.samples.size() / 2);
+    putSong("Installed", "Song04.Aif", authoring::encodeAiff(slow));
+    headless::clearMixedAudio();
+    loopSong(4);
+    headless::advanceClock(7000);
+    out = heard();
+    ASSERT_GT(out.size(), framesIn(6500));
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], Frame(1000, 1000)) << "frame " << i;
+}
+
 TEST_F(Music, ASongThatDoesNotLoopPlaysWholeOnceAndThenReportsNoSong) {
     const SongCase songs[] = {
         {"shorter than one refill", false, 1, 16, 200},

@@ -42,27 +42,34 @@ bool clipBlit(ClippedBlit* c, uint32_t b) {
     return c->w > 0 && c->h > 0;
 }
 
-// Eight bytes at a time: whole runs of opaque pixels are copied, whole runs of key skipped.
-constexpr uint64_t Ones8 = 0x0101010101010101ull, High8 = 0x8080808080808080ull;
-constexpr uint64_t Ones16 = 0x0001000100010001ull, High16 = 0x8000800080008000ull;
+// Eight bytes at a time, without branches: each word is merged with the frame under a
+// mask of its non-zero pixels.
+template <typename Pixel>
+constexpr uint64_t lanes(uint64_t perLane) {
+    uint64_t v = 0;
+    for (uint32_t i = 0; i < 8 / sizeof(Pixel); ++i) v = v << (8 * sizeof(Pixel)) | perLane;
+    return v;
+}
+
+template <typename Pixel>
+uint64_t nonZeroMask(uint64_t v) {
+    constexpr uint32_t bits = 8 * sizeof(Pixel);
+    constexpr uint64_t low = lanes<Pixel>((uint64_t{1} << (bits - 1)) - 1), ones = lanes<Pixel>(1);
+    // The top bit of each lane is set exactly when the lane is not 0.
+    uint64_t top = ((v & low) + low) | v;
+    return (top >> (bits - 1) & ones) * ((uint64_t{1} << bits) - 1);
+}
 
 template <typename Pixel>
 void keyedRow(Pixel* dest, const Pixel* src, int32_t w) {
     constexpr int32_t perWord = 8 / sizeof(Pixel);
-    constexpr uint64_t ones = sizeof(Pixel) == 1 ? Ones8 : Ones16;
-    constexpr uint64_t high = sizeof(Pixel) == 1 ? High8 : High16;
     int32_t i = 0;
     for (; i + perWord <= w; i += perWord) {
-        uint64_t v;
+        uint64_t v, under;
         std::memcpy(&v, src + i, 8);
-        if (v == 0) continue;
-        // No pixel of the word is 0: copy it whole.
-        if (((v - ones) & ~v & high) == 0) {
-            std::memcpy(dest + i, &v, 8);
-            continue;
-        }
-        for (int32_t k = i; k < i + perWord; ++k)
-            if (src[k]) dest[k] = src[k];
+        std::memcpy(&under, dest + i, 8);
+        v |= under & ~nonZeroMask<Pixel>(v);
+        std::memcpy(dest + i, &v, 8);
     }
     for (; i < w; ++i)
         if (src[i]) dest[i] = src[i];

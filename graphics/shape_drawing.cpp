@@ -1,19 +1,37 @@
 // Drawing shapes into the frame, at their offsets or stretched.
+#include <cstring>
+
 #include "graphics/blitters.h"
 #include "graphics/shapes.h"
 
 namespace {
 
+// The source column of every drawn column is the same on every row, so it is worked out
+// once per band of columns; an opaque row whose source row repeats is a copy of the row
+// above it.
+constexpr int32_t ColumnBand = 1024;
+
 template <typename Pixel, bool Keyed>
-void scaleRows(const Pixel* src, uint32_t width, int32_t left, int32_t top, int32_t dw, int32_t dh, uint64_t xfrac0,
-               uint64_t yfrac, uint64_t xstep, uint64_t ystep) {
-    for (int32_t row = 0; row < dh; ++row, yfrac += ystep) {
-        const Pixel* line = src + (yfrac >> 16) * width;
-        auto* dest = reinterpret_cast<Pixel*>(frameBase + rowOffsets[top + row]) + left;
-        uint64_t xfrac = xfrac0;
-        for (int32_t i = 0; i < dw; ++i, xfrac += xstep) {
-            Pixel p = line[xfrac >> 16];
-            if (!Keyed || p) dest[i] = p;
+void scaleRows(const Pixel* src, uint32_t width, int32_t left, int32_t top, int32_t dw, int32_t dh, uint64_t xfrac,
+               uint64_t yfrac0, uint64_t xstep, uint64_t ystep) {
+    uint32_t columns[ColumnBand];
+    for (int32_t band = 0; band < dw; band += ColumnBand) {
+        int32_t n = dw - band < ColumnBand ? dw - band : ColumnBand;
+        for (int32_t i = 0; i < n; ++i, xfrac += xstep) columns[i] = static_cast<uint32_t>(xfrac >> 16);
+        uint64_t yfrac = yfrac0, previous = ~uint64_t{0};
+        for (int32_t row = 0; row < dh; ++row, yfrac += ystep) {
+            auto* dest = reinterpret_cast<Pixel*>(frameBase + rowOffsets[top + row]) + left + band;
+            uint64_t sourceRow = yfrac >> 16;
+            if (!Keyed && sourceRow == previous) {
+                std::memcpy(dest, reinterpret_cast<Pixel*>(frameBase + rowOffsets[top + row - 1]) + left + band, n * sizeof(Pixel));
+                continue;
+            }
+            previous = sourceRow;
+            const Pixel* line = src + sourceRow * width;
+            for (int32_t i = 0; i < n; ++i) {
+                Pixel p = line[columns[i]];
+                if (!Keyed || p) dest[i] = p;
+            }
         }
     }
 }

@@ -121,6 +121,8 @@ TEST_F(Shapes, BlackStaysVisibleAndIndexZeroStaysTransparent) {
 
 // Where a stretched draw puts source pixels: 16.16 steps from the unclipped rectangle.
 void expectScaled(const Bytes& indices, const Bytes& palette, uint32_t w, uint32_t h, Rect r) {
+    uint32_t table[256];
+    imageColourTable(table, palette.data());
     uint32_t xstep = (w << 16) / static_cast<uint32_t>(r.right - r.left);
     uint32_t ystep = (h << 16) / static_cast<uint32_t>(r.bottom - r.top);
     for (int32_t y = r.top; y < r.bottom; ++y)
@@ -129,29 +131,35 @@ void expectScaled(const Bytes& indices, const Bytes& palette, uint32_t w, uint32
             uint32_t sx = static_cast<uint32_t>((uint64_t{static_cast<uint32_t>(x - r.left)} * xstep) >> 16);
             uint32_t sy = static_cast<uint32_t>((uint64_t{static_cast<uint32_t>(y - r.top)} * ystep) >> 16);
             uint8_t i = indices[sy * w + sx];
-            ASSERT_EQ(framePixel(x, y), i ? converted(palette, i) : Background) << x << "," << y;
+            ASSERT_EQ(framePixel(x, y), i ? table[i] : Background) << x << "," << y;
         }
 }
 
 TEST_F(Shapes, StretchedDrawsIgnoreTheClipAndStopAtTheFrame) {
-    Bytes indices = pattern(30, 20, true);
-    const Rect rects[] = {{10, 10, 100, 70}, {-45, -33, 80, 61}, {600, 450, 700, 530}, {5, 5, 20, 12}};
+    struct Source {
+        uint32_t id, w, h;
+        Bytes indices;
+    } sources[] = {{3, 30, 20, pattern(30, 20, true)}, {1, 20, 20, pattern(20, 20, false)}};
+    const Rect rects[] = {{10, 10, 100, 70}, {-45, -33, 80, 61}, {600, 450, 700, 530}, {5, 5, 20, 12}, {-700, -100, 1400, 900}};
     for (const DepthCase& depth : DepthCases) {
         open(depth);
-        Shape s = bind(3);
-        for (const Rect& r : rects) {
-            SCOPED_TRACE(std::string(depth.name) + " rect " + std::to_string(r.left) + "," + std::to_string(r.top));
+        for (const Source& source : sources) {
+            Shape s = bind(source.id);
+            for (const Rect& r : rects) {
+                SCOPED_TRACE(std::string(depth.name) + " shape " + std::to_string(source.id) + " rect " +
+                             std::to_string(r.left) + "," + std::to_string(r.top));
+                fillFrame(Background);
+                clipRect = Rect{200, 200, 210, 210};
+                drawShapeScaled(&s, &r);
+                expectScaled(source.indices, palette, source.w, source.h, r);
+            }
+            // Empty and inverted rectangles and ones beyond the frame draw nothing.
             fillFrame(Background);
-            clipRect = Rect{200, 200, 210, 210};
-            drawShapeScaled(&s, &r);
-            expectScaled(indices, palette, 30, 20, r);
+            for (const Rect& r : {Rect{10, 10, 10, 50}, Rect{10, 10, 5, 50}, Rect{640, 0, 700, 50}, Rect{0, 480, 50, 500}, Rect{-100, 0, -1, 10}})
+                drawShapeScaled(&s, &r);
+            EXPECT_EQ(frameValues(), std::vector<uint32_t>(640 * 480, Background));
+            freeShape(&s);
         }
-        // Empty and inverted rectangles and ones beyond the frame draw nothing.
-        fillFrame(Background);
-        for (const Rect& r : {Rect{10, 10, 10, 50}, Rect{10, 10, 5, 50}, Rect{640, 0, 700, 50}, Rect{0, 480, 50, 500}, Rect{-100, 0, -1, 10}})
-            drawShapeScaled(&s, &r);
-        EXPECT_EQ(frameValues(), std::vector<uint32_t>(640 * 480, Background));
-        freeShape(&s);
         closeDisplay();
     }
 }

@@ -5,7 +5,9 @@
 #include "core/memory.h"
 #include "core/screen_stack.h"
 #include "graphics/display.h"
+#include "graphics/fonts.h"
 #include "graphics/shapes.h"
+#include "graphics/shared_shapes.h"
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"
 #include "menus/title_screens.h"
@@ -113,6 +115,8 @@ void shutDown() {
     clearCursorShape();
     popAllScreens();
     stopTitleScreens();
+    releaseGameFonts();
+    releaseSharedShapes();
 }
 
 intptr_t windowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {

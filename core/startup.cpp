@@ -8,10 +8,15 @@
 #include "files/decompression.h"
 #include "files/paths.h"
 #include "files/resource_file.h"
+#include "graphics/display.h"
+#include "graphics/fills.h"
+#include "graphics/fonts.h"
 #include "graphics/shared_shapes.h"
 #include "graphics/startup_display.h"
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"
+#include "menus/configuration.h"
+#include "menus/title_screens.h"
 #include "sound/music.h"
 #include "sound/sound_effects.h"
 
@@ -50,11 +55,13 @@ void startUp() {
     resetScreenStack();
 
     // 11. Configuration file.
+    loadConfiguration();
 
     // 12. Errors quiet again (the configuration may have switched them).
     setErrorsFatal(0);
 
     // 13. Display mode: 16-bit unless low resolution is asked for, else 8-bit, else give up.
+    openStartupDisplay(LowResolutionMode != 0);
 
     // 14. Software cursor for 640 x 480.
     initCursor(640, 480);
@@ -63,16 +70,23 @@ void startUp() {
     seedRandom(&gameRandom);
 
     // 16. Colour-fill routine of the pixel depth.
+    installFillRoutine(pixelDepth);
 
     // 17. Game palette, resource 1.
+    loadScreenPalette(&gameResources, 1);
 
     // 18. First start-up picture, resource 2.
+    showStartupPicture(2);
 
     // 19. Fonts 6 to 9.
+    loadGameFonts();
 
     // 20. Shared shapes: cursor 4, then the buttons 10 to 27.
+    bindSharedShapes();
 
     // 21. Start-up hooks of the screen modules.
+    startTitleScreens();
+    resetScreenStack();
 
     // 22. Title music, looping.
     loopNextSound = 1;
@@ -92,4 +106,6 @@ void startUp() {
     showCursor();
 
     // 27. The title backdrop with the title menu over it.
+    openTitleBackground();
+    openTitleMenu();
 }

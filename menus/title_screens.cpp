@@ -5,6 +5,7 @@
 #include "core/memory.h"
 #include "files/resource_file.h"
 #include "graphics/shapes.h"
+#include "graphics/shared_shapes.h"
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"
 #include "menus/title_layout.h"
@@ -171,6 +172,6 @@ void openQuitConfirmation() {
         addLayoutButton(&q->menu.widgets, quitButtonImages[k], quitButtons[k], quitActions[k]);
     click();
     getCursorShape(&q->savedCursor);
-    setCursorShape(arrowCursorShape());
+    setCursorShape(sharedShape(4));
     pushScreen(&q->menu.head, 1);
 }

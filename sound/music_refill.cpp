@@ -1,7 +1,6 @@
 // The refill, every 250 ms on the timer's thread: the part of the stream buffer played
 // since the last refill is written again from the song file, so the buffer always holds
 // the next two seconds. It touches only the stream's own state, file and buffers.
-#include "core/memory.h"
 #include "platform/platform.h"
 #include "sound/music_stream.h"
 #include "sound/voices.h"

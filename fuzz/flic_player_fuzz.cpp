@@ -1,11 +1,11 @@
 // Any bytes as a movie file, played through the player for a few dozen frames with and
 // without looping: header checks, chunk sizes, frame offsets and the chunk buffer's growth
 // must all hold whatever the file says.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "fuzz/media_fuzz_setup.h"
@@ -14,13 +14,23 @@
 
 namespace {
 
+// The movie file and the debug log of refused movies live in a scratch folder, which
+// goes at exit.
+std::string scratchFolder;
 std::string nativeFile;
 std::string gamePath;
+
+void removeScratchFolder() { std::filesystem::remove_all(scratchFolder); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    nativeFile = "/tmp/ranzer-flic-fuzz-" + std::to_string(getpid()) + ".flc";
+    char folder[] = "/tmp/ranzer-flic-fuzz-XXXXXX";
+    if (!mkdtemp(folder)) return 1;
+    scratchFolder = folder;
+    std::atexit(removeScratchFolder);
+    std::filesystem::current_path(scratchFolder);
+    nativeFile = scratchFolder + "/movie.flc";
     gamePath = ".D25" + nativeFile;  // drive Z: is the root
     for (char& c : gamePath)
         if (c == '/') c = ':';

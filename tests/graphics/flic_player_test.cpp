@@ -69,11 +69,21 @@ Bytes levels64(const authoring::Palette& p) {
     return out;
 }
 
+// Each test works in a folder of its own, where refused movies leave their LogFile.Txt.
 class FlicPlayerTest : public ::testing::Test {
 protected:
-    void SetUp() override { headless::reset(); }
-    void TearDown() override { closeFlic(&player); }
+    void SetUp() override {
+        headless::reset();
+        previousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(logFolder.path());
+    }
+    void TearDown() override {
+        closeFlic(&player);
+        std::filesystem::current_path(previousFolder);
+    }
     FlicPlayer player{};
+    TempFolder logFolder;
+    std::filesystem::path previousFolder;
 };
 
 TEST_F(FlicPlayerTest, OpensOnlyMoviesWithTheRightHeader) {

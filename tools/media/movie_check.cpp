@@ -1,5 +1,6 @@
 // Movies played through the game's own player, frame by frame; the pacing is reported, not
 // waited for.
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -39,6 +40,21 @@ std::vector<uint8_t> snapshot(const FlicFrame& frame) {
     return copy;
 }
 
+// The player writes refused movies to the game's debug log in the current folder; the
+// tool opens movies from a scratch folder so that it leaves no log behind.
+int openWithoutLog(FlicPlayer* player, const char* name) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    char folder[] = "/tmp/ranzer-media-XXXXXX";
+    const bool moved = mkdtemp(folder) != nullptr;
+    if (moved) std::filesystem::current_path(folder);
+    const int result = openFlic(player, name);
+    if (moved) {
+        std::filesystem::current_path(here);
+        std::filesystem::remove_all(folder);
+    }
+    return result;
+}
+
 }  // namespace
 
 Verdict checkMovie(const std::string& path, const std::string& pngFolder) {
@@ -46,7 +62,7 @@ Verdict checkMovie(const std::string& path, const std::string& pngFolder) {
     char* name = internalPath(path.c_str());
     FlicPlayer player{};
     errorBuffer[0] = 0;
-    const int opened = name ? openFlic(&player, name) : 1;
+    const int opened = name ? openWithoutLog(&player, name) : 1;
     freePointer(name);
     if (opened != 0) {
         std::string message = errorBuffer;

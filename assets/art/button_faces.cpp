@@ -29,9 +29,13 @@ void lamp(const Canvas& canvas, double x, double y, double r, ButtonState state)
     cairo_restore(cr);
 }
 
-void keycapMark(cairo_t* cr, const std::string& key, double right, double centreY, bool onBrass) {
+double keycapWidth(cairo_t* cr, const std::string& key) {
     setType(cr, Typeface::SansBold, 9);
-    const double w = measureText(cr, key) + 8;
+    return measureText(cr, key) + 8;
+}
+
+void keycapMark(cairo_t* cr, const std::string& key, double right, double centreY, bool onBrass) {
+    const double w = keycapWidth(cr, key);
     const Area cap{int(std::lround(right - w)), int(std::lround(centreY - 7)), int(std::lround(w)), 14};
     cairo_save(cr);
     roundedRectangle(cr, cap.left + 0.5, cap.top + 0.5, cap.width - 1, cap.height - 1, 3);
@@ -79,7 +83,9 @@ void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, B
     const double midY = area.centreY() + shift;
     lamp(canvas, area.left + 15 + shift, midY, 4.5, state);
 
-    const double textX = area.centreX() + 7 + shift;
+    // The label is centred between the lamp and the key cap (or the right edge).
+    const double labelLeft = area.left + 26, labelRight = area.right() - 8 - (label.keycap.empty() ? 0 : keycapWidth(cr, label.keycap) + 2);
+    const double textX = (labelLeft + labelRight) / 2 + shift;
     const double fontSize = std::min(18.0, area.height * 0.42);
     const double baseline = midY + fontSize * 0.36;
     cairo_save(cr);

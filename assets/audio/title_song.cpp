@@ -59,7 +59,7 @@ void addPhrase(Part& part, const Phrase* begin, const Phrase* end, double at, fl
 }
 
 Part strings() {
-    Part part{Instrument::Strings, 0.30f, -0.35f, 0.5f, {}};
+    Part part{Instrument::Strings, 0.24f, -0.35f, 0.5f, {}};
     for (int bar = 0; bar < 32; ++bar)
         for (int tone : progression[bar].tones)
             part.notes.push_back({double(bar * barBeats), barBeats * 0.98, double(tone), bar < 8 ? 0.55f : 0.7f});
@@ -68,7 +68,7 @@ Part strings() {
 }
 
 Part bass() {
-    Part part{Instrument::Bass, 0.55f, 0.0f, 0.05f, {}};
+    Part part{Instrument::Bass, 0.50f, 0.0f, 0.05f, {}};
     for (int bar = 0; bar < 32; ++bar) {
         // Every root in the octave from A1, so the line moves by small steps.
         int root = progression[bar].root;
@@ -88,7 +88,7 @@ Part bass() {
 }
 
 Part guitar() {
-    Part part{Instrument::Guitar, 0.22f, 0.4f, 0.35f, {}};
+    Part part{Instrument::Guitar, 0.45f, 0.4f, 0.35f, {}};
     for (int bar = 0; bar < 32; ++bar) {
         if (bar >= 16 && bar < 24) continue;  // the bridge leaves the arpeggio to the strings
         const auto& t = progression[bar].tones;
@@ -100,7 +100,7 @@ Part guitar() {
 }
 
 Part horns() {
-    Part part{Instrument::Brass, 0.42f, 0.1f, 0.35f, {}};
+    Part part{Instrument::Brass, 0.55f, 0.1f, 0.35f, {}};
     addPhrase(part, std::begin(theme), std::end(theme), 8 * barBeats, 0.85f);
     addPhrase(part, std::begin(theme), std::end(theme), 24 * barBeats, 0.95f);
     // In the last statement a second horn plays the nearest chord tone at least a minor
@@ -121,7 +121,7 @@ Part horns() {
 }
 
 Part bells() {
-    Part part{Instrument::Bell, 0.16f, 0.5f, 0.6f, {}};
+    Part part{Instrument::Bell, 0.25f, 0.5f, 0.6f, {}};
     for (int bar : {0, 2, 4, 6})
         part.notes.push_back({double(bar * barBeats), 1, double(progression[bar].tones[2] + 12), 0.8f});
     for (int bar : {16, 20})
@@ -132,7 +132,7 @@ Part bells() {
 Part drums(Instrument kind, float gain, float pan) { return {kind, gain, pan, kind == Instrument::Snare ? 0.25f : 0.1f, {}}; }
 
 void addDrumParts(Score& score) {
-    Part kick = drums(Instrument::Kick, 0.7f, 0), snare = drums(Instrument::Snare, 0.38f, -0.1f),
+    Part kick = drums(Instrument::Kick, 0.55f, 0), snare = drums(Instrument::Snare, 0.38f, -0.1f),
          hat = drums(Instrument::ClosedHat, 0.16f, 0.3f), open = drums(Instrument::OpenHat, 0.12f, 0.3f),
          crash = drums(Instrument::Crash, 0.2f, -0.3f), timpani = drums(Instrument::Timpani, 0.5f, 0);
     for (int bar = 0; bar < 32; ++bar) {

@@ -5,6 +5,8 @@
 // relies on; the title song loops without a seam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <iterator>

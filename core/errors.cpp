@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "core/exit_handlers.h"
 #include "graphics/display.h"
@@ -59,9 +60,11 @@ int setErrorsFatal(int fatal) {
 
 void logText(const char* text) {
     if (!text || !*text) return;
-    if (std::FILE* f = std::fopen("LogFile.Txt", "a")) {
-        std::fputs(text, f);
-        std::fclose(f);
+    // A name without prefix lies in the current folder. Opened and closed for every entry,
+    // so each survives a crash; opened without the memory manager, which may be what failed.
+    if (platform::FileStream* f = platform::openStream("LogFile.Txt", "a")) {
+        platform::writeStream(f, text, std::strlen(text));
+        platform::closeStream(f);
     }
     if (!frameIsLocked()) platform::debugOutput(text);
 }

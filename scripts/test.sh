@@ -25,8 +25,8 @@ ctest --preset tsan -j "$jobs" -L threads --no-tests=error
 step "fuzz targets: ${fuzz_seconds} s each"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-for fuzzer in build/fuzz/fuzz/*_fuzzer; do
-  [ -x "$fuzzer" ] || continue
+for fuzzer in build/fuzz/fuzz/*; do
+  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
   corpus=$(mktemp -d)
   echo "$(basename "$fuzzer")"
   "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" >"$corpus.log" 2>&1 || {

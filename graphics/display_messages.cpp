@@ -1,16 +1,8 @@
 #include "graphics/display_messages.h"
 
-#include "core/main_loop.h"
 #include "core/memory.h"
 #include "graphics/display.h"
 #include "graphics/shapes.h"
-
-void paintDisplay() {
-    realiseDisplayPalette();
-    if (frameShown) presentFrame();
-}
-
-void realiseDisplayPalette() { setScreenPalette(0, 256, screenPalette); }
 
 bool displayMinMaxInfo(platform::MinMaxInfo* info) {
     if (displayWidth == 0) return false;

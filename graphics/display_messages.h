@@ -4,12 +4,6 @@
 
 #include "platform/platform.h"
 
-// WM_PAINT, between the begin and end of painting: the palette again, then the last frame
-// once one has been shown.
-void paintDisplay();
-// WM_QUERYNEWPALETTE.
-void realiseDisplayPalette();
-// WM_MOVE and WM_SIZE: updateClientOrigin.
 // WM_GETMINMAXINFO: false before a display mode is set (nothing filled in); else the
 // window keeps the display's size and the message is answered with 0.
 bool displayMinMaxInfo(platform::MinMaxInfo* info);

@@ -28,17 +28,6 @@ float Oscillator::next(double frequency) {
     switch (shape_) {
         case Sine: v = std::sin(2 * M_PI * phase_); break;
         case Saw: v = 2 * phase_ - 1 - polyBlep(phase_, dt); break;
-        case Square:
-        case Triangle: {
-            v = phase_ < 0.5 ? 1 : -1;
-            v += polyBlep(phase_, dt);
-            v -= polyBlep(std::fmod(phase_ + 0.5, 1.0), dt);
-            if (shape_ == Triangle) {
-                triangleState_ = float(dt * 4 * v + (1 - dt * 0.5) * triangleState_);
-                v = triangleState_;
-            }
-            break;
-        }
     }
     phase_ += dt;
     if (phase_ >= 1) phase_ -= 1;

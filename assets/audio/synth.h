@@ -15,14 +15,13 @@ double midiFrequency(double note);
 // Band-limited oscillators (polyBLEP); phase runs 0..1.
 class Oscillator {
 public:
-    enum Shape { Sine, Saw, Square, Triangle };
+    enum Shape { Sine, Saw };
     explicit Oscillator(Shape shape, double phase = 0) : shape_(shape), phase_(phase) {}
     float next(double frequency);
 
 private:
     Shape shape_;
     double phase_;
-    float triangleState_ = 0;
 };
 
 // Attack, decay, sustain level, release, in seconds; the note is held for `hold`.

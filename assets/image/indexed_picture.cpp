@@ -1,15 +1,11 @@
 #include "assets/image/indexed_picture.h"
 
-#include <stdexcept>
-
 namespace {
 
 void put16(std::vector<uint8_t>& out, int value) {
     out.push_back(uint8_t(value & 0xFF));
     out.push_back(uint8_t((value >> 8) & 0xFF));
 }
-
-int get16(const std::vector<uint8_t>& in, size_t at) { return in[at] | (in[at + 1] << 8); }
 
 }  // namespace
 
@@ -27,20 +23,6 @@ std::vector<uint8_t> encodePictureResource(const IndexedPicture& picture) {
     put16(out, picture.height);
     out.insert(out.end(), picture.indices.begin(), picture.indices.end());
     return out;
-}
-
-IndexedPicture decodePictureResource(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < 776) throw std::runtime_error("picture resource shorter than its header");
-    IndexedPicture p;
-    for (size_t i = 0; i < 256; ++i) p.palette[i] = {bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
-    p.x = int16_t(get16(bytes, 768));
-    p.y = int16_t(get16(bytes, 770));
-    p.width = get16(bytes, 772);
-    p.height = get16(bytes, 774);
-    const size_t n = size_t(p.width) * size_t(p.height);
-    if (bytes.size() < 776 + n) throw std::runtime_error("picture resource shorter than its pixels");
-    p.indices.assign(bytes.begin() + 776, bytes.begin() + 776 + long(n));
-    return p;
 }
 
 RgbaImage toRgba(const IndexedPicture& picture) {

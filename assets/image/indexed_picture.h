@@ -20,13 +20,10 @@ struct IndexedPicture {
     int width = 0, height = 0;
     Palette palette{};
     std::vector<uint8_t> indices;  // rows top to bottom
-
-    uint8_t at(int px, int py) const { return indices[size_t(py) * size_t(width) + size_t(px)]; }
 };
 
 // The resource bytes: palette (768), x and y offset, width, height (little-endian), indices.
 std::vector<uint8_t> encodePictureResource(const IndexedPicture& picture);
-IndexedPicture decodePictureResource(const std::vector<uint8_t>& bytes);
 
 // The picture as the 15/16-bit screen would hold its colours; index 0 comes out clear.
 RgbaImage toRgba(const IndexedPicture& picture);

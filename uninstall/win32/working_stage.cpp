@@ -10,6 +10,7 @@
 #include "uninstall_state.h"
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 namespace {
 
@@ -51,6 +52,25 @@ std::string ProductOf(const std::string& log)
     return ProductName(longPath);
 }
 
+// The first stage's program lies in the installation the logs remove; while it is still
+// ending, its file and folder cannot go. Waits a little for it.
+void WaitForFirstStage()
+{
+    constexpr DWORD Patience = 10000;
+    HANDLE processes = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (processes == INVALID_HANDLE_VALUE) return;
+    DWORD parent = 0;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(processes, &entry); more; more = Process32Next(processes, &entry))
+        if (entry.th32ProcessID == GetCurrentProcessId()) parent = entry.th32ParentProcessID;
+    CloseHandle(processes);
+    HANDLE first = parent != 0 ? OpenProcess(SYNCHRONIZE, FALSE, parent) : nullptr;
+    if (first == nullptr) return;
+    WaitForSingleObject(first, Patience);
+    CloseHandle(first);
+}
+
 // The running copy goes at the next restart; the strings copy at once.
 void CleanUp()
 {
@@ -85,6 +105,7 @@ bool Uninstall()
         if (thread != nullptr) CloseHandle(thread);
     }
 
+    WaitForFirstStage();
     std::vector<std::string> logs = CollectLogs(logPath.c_str());
     std::vector<std::string> named(logs.begin(), logs.begin() + (logs.empty() ? 0 : 1));
     ReplayLogs(named, Callback, nullptr, 0);

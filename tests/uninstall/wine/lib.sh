@@ -1,0 +1,146 @@
+# Shared parts of the Wine tests of uninstall.exe: a throw-away prefix and X display per
+# test, the installed game the cases remove, and checks over files and registry.
+# The caller sets UNINSTALL_BIN (uninstall.exe, strings.dat, dialog_helper.exe),
+# UNINSTALL_LOG and UNINSTALL_STRINGS (the host tools), UNINSTALL_WORK (a folder of its own),
+# WINE_LOADER and WINESERVER.
+set -euo pipefail
+
+work=$UNINSTALL_WORK
+rm -rf "$work"
+mkdir -p "$work/screenshots"
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+drive=$WINEPREFIX/drive_c
+failures=0
+xvfb_pid=
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
+
+finish() {
+  "$WINESERVER" -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap finish EXIT
+
+start_display() {
+  local fifo=$work/display
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$fifo" ] && break; sleep 0.05; done
+  export DISPLAY=:$(head -n1 "$fifo")
+}
+
+make_prefix() {
+  local started=$SECONDS
+  "$WINE_LOADER" wineboot -i >/dev/null 2>&1
+  "$WINESERVER" -w
+  mkdir -p "$drive/tools"
+  cp "$UNINSTALL_BIN/dialog_helper.exe" "$drive/tools/"
+  echo "prefix made in $((SECONDS - started)) s"
+}
+
+wine() { "$WINE_LOADER" "$@" 2>/dev/null | tr -d '\r'; }
+helper() { wine 'C:\tools\dialog_helper.exe' "$@"; }
+
+# Waits until every process of the prefix has ended (its registry is saved then).
+settle() {
+  if ! timeout 60 "$WINESERVER" -w; then
+    fail "the uninstaller did not end"
+    "$WINESERVER" -k || true
+  fi
+}
+
+# C:\A\B -> the file in the prefix.
+unix_path() { local p=${1#?:\\}; echo "$drive/${p//\\//}"; }
+
+temp_folder() { ls -d "$drive"/users/*/Temp | grep -v /Public/ | head -n1; }
+
+# install_uninstaller FOLDER [strings.dat]: the program as an installer leaves it.
+install_uninstaller() {
+  local folder; folder=$(unix_path "$1")
+  mkdir -p "$folder"
+  cp "$UNINSTALL_BIN/uninstall.exe" "$folder/"
+  [ -z "${2:-}" ] || cp "$2" "$folder/strings.dat"
+}
+
+# write_log WINPATH < description
+write_log() {
+  local target; target=$(unix_path "$1")
+  mkdir -p "$(dirname "$target")"
+  cat >"$work/description.txt"
+  "$UNINSTALL_LOG" "$work/description.txt" "$target"
+}
+
+# make_files WINPATH...: files with a line of text each.
+make_files() { local f; for f; do f=$(unix_path "$f"); mkdir -p "$(dirname "$f")"; echo "$f" >"$f"; done; }
+
+# import_registry < REGEDIT4 body (without the header line)
+import_registry() {
+  { echo REGEDIT4; echo; cat; } >"$work/import.reg"
+  wine regedit /s 'Z:'"${work//\//\\}"'\import.reg'
+  settle
+}
+
+# registry_key FILE KEY: the values of a key in system.reg or user.reg ("Software\\X").
+registry_key() {
+  KEY="[$2]" awk '
+    /^\[/ { key = ENVIRON["KEY"]; inside = tolower(substr($0, 1, length(key))) == tolower(key) && substr($0, length(key) + 1, 1) == " "; next }
+    inside && /^"/ { print }' "$WINEPREFIX/$1"
+}
+has_key() { grep -qiF "[$2] " "$WINEPREFIX/$1"; }
+shared_counts() { registry_key system.reg 'Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs'; }
+pending_renames() { registry_key system.reg 'System\\CurrentControlSet\\Control\\Session Manager' | grep -i '^"PendingFileRenameOperations"' || true; }
+
+# snapshot FOLDER...: files with size and mode, and the registry keys the cases touch.
+snapshot() {
+  local folder
+  for folder; do find "$(unix_path "$folder")" -printf '%P %s %m\n' 2>/dev/null | sort; done
+  shared_counts
+  grep -i '^\[Software\\\\Ranzer' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | sed 's/\] [0-9]*$/]/' || true
+  registry_key system.reg 'Software\\Ranzer'
+  registry_key user.reg 'Software\\Ranzer'
+}
+
+screenshot() { import -display "$DISPLAY" -window root "$work/screenshots/$1.png"; }
+
+# answer CAPTION ID BUTTON NAME: shows a dialog, keeps its screenshot and presses a button;
+# the dialog's text goes to $work/NAME.txt.
+answer() {
+  if ! helper show "$1" "$2" 30 >"$work/$4.txt"; then
+    fail "dialog $4 did not appear"
+    cat "$work/$4.txt"
+    return 1
+  fi
+  screenshot "$4"
+  helper press "$1" "$2" "$3" >/dev/null
+}
+
+# start_uninstall ARGUMENT: the first stage, as the list of installed programs starts it.
+start_uninstall() {
+  "$WINE_LOADER" "$1" "$2" >/dev/null 2>&1 &
+  first_stage=$!
+}
+
+# Waits for the working copy started from the temporary folder to end, while other programs
+# of the prefix may go on.
+wait_for_copy() {
+  wait "$first_stage" || true
+  local copy='Temp\\[0-9a-f]{8}\.exe'
+  timeout 60 bash -c "while pgrep -f '$copy' >/dev/null; do sleep 0.1; done" || fail "the working copy did not end"
+}
+
+# hold WINPATH: another program keeps the file open without sharing until release.
+hold() {
+  rm -f "$drive/release"
+  "$WINE_LOADER" 'C:\tools\dialog_helper.exe' hold "$1" 'C:\release' >"$work/hold.txt" 2>/dev/null &
+  for _ in $(seq 200); do grep -q held "$work/hold.txt" 2>/dev/null && return 0; sleep 0.05; done
+  fail "could not hold $1"
+}
+release() { touch "$drive/release"; }
+
+report() {
+  echo "screenshots in $work/screenshots"
+  if [ "$failures" -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+  echo "all checks passed"
+}

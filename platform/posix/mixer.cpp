@@ -27,7 +27,8 @@ inline int32_t between(int32_t a, int32_t b, uint32_t fraction) {
 }
 
 // Adds frames of one buffer into acc from pos on; false when a one-shot buffer ran out.
-template <int Bits, int Channels>
+// Without Resample the buffer is at the mix rate and pos on a whole frame.
+template <int Bits, int Channels, bool Resample>
 bool mixInto(const SoundBuffer& b, int32_t* acc, uint32_t frames, uint64_t& pos, int32_t gain, bool looping) {
     constexpr uint32_t bytesPerFrame = Channels * Bits / 8;
     const uint8_t* data = b.data.get();
@@ -39,14 +40,16 @@ bool mixInto(const SoundBuffer& b, int32_t* acc, uint32_t frames, uint64_t& pos,
             pos %= end;
         }
         uint32_t index = static_cast<uint32_t>(pos >> 16);
-        uint32_t fraction = static_cast<uint32_t>(pos & 0xFFFF);
-        uint32_t next = index + 1 < n ? index + 1 : (looping ? 0 : index);
         const uint8_t* a = data + index * bytesPerFrame;
-        const uint8_t* c = data + next * bytesPerFrame;
-        int32_t left = between(sampleAt<Bits>(a), sampleAt<Bits>(c), fraction);
-        int32_t right = left;
-        if constexpr (Channels == 2)
-            right = between(sampleAt<Bits>(a + Bits / 8), sampleAt<Bits>(c + Bits / 8), fraction);
+        int32_t left = sampleAt<Bits>(a);
+        int32_t right = Channels == 2 ? sampleAt<Bits>(a + Bits / 8) : left;
+        if constexpr (Resample) {
+            uint32_t fraction = static_cast<uint32_t>(pos & 0xFFFF);
+            uint32_t next = index + 1 < n ? index + 1 : (looping ? 0 : index);
+            const uint8_t* c = data + next * bytesPerFrame;
+            left = between(left, sampleAt<Bits>(c), fraction);
+            right = Channels == 2 ? between(right, sampleAt<Bits>(c + Bits / 8), fraction) : left;
+        }
         acc[2 * i] += (left * gain) >> 16;
         acc[2 * i + 1] += (right * gain) >> 16;
         pos += b.step;
@@ -68,14 +71,20 @@ bool advanceOnly(const SoundBuffer& b, uint32_t frames, uint64_t& pos, bool loop
     return true;
 }
 
-bool mixBuffer(const SoundBuffer& b, int32_t* acc, uint32_t frames, uint64_t& pos, int32_t gain, bool looping) {
-    if (gain == 0) return advanceOnly(b, frames, pos, looping);
+template <bool Resample>
+bool mixFormat(const SoundBuffer& b, int32_t* acc, uint32_t frames, uint64_t& pos, int32_t gain, bool looping) {
     bool stereo = b.format.channels == 2;
     if (b.format.bitsPerSample == 8)
-        return stereo ? mixInto<8, 2>(b, acc, frames, pos, gain, looping)
-                      : mixInto<8, 1>(b, acc, frames, pos, gain, looping);
-    return stereo ? mixInto<16, 2>(b, acc, frames, pos, gain, looping)
-                  : mixInto<16, 1>(b, acc, frames, pos, gain, looping);
+        return stereo ? mixInto<8, 2, Resample>(b, acc, frames, pos, gain, looping)
+                      : mixInto<8, 1, Resample>(b, acc, frames, pos, gain, looping);
+    return stereo ? mixInto<16, 2, Resample>(b, acc, frames, pos, gain, looping)
+                  : mixInto<16, 1, Resample>(b, acc, frames, pos, gain, looping);
+}
+
+bool mixBuffer(const SoundBuffer& b, int32_t* acc, uint32_t frames, uint64_t& pos, int32_t gain, bool looping) {
+    if (gain == 0) return advanceOnly(b, frames, pos, looping);
+    if (b.step == 1 << 16 && (pos & 0xFFFF) == 0) return mixFormat<false>(b, acc, frames, pos, gain, looping);
+    return mixFormat<true>(b, acc, frames, pos, gain, looping);
 }
 
 void mixBlock(SoundBuffer* const* held, uint32_t count, int16_t* out, uint32_t frames) {

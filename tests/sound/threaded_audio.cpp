@@ -2,6 +2,7 @@
 // no hardware is needed) and the music timer's own thread refilling the stream, while the
 // main thread plays effects, changes songs and volumes and polls. Built with
 // -DRANZER_TSAN=ON this is the check that the threads share only what they may.
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -80,6 +81,34 @@ TEST_F(ThreadedAudio, ASongThatDoesNotLoopEndsOnTheTimersThread) {
     EXPECT_EQ(currentSong(), 0u);
     EXPECT_FALSE(isSoundPlaying(VoiceNumber | musicVoice));
     selectSong(0);
+}
+
+struct TimerCount {
+    std::atomic<int> calls{0};
+    std::atomic<uint32_t> self{0};  // a timer that stops itself on its third call
+};
+
+void countCall(void* argument) {
+    auto* count = static_cast<TimerCount*>(argument);
+    if (++count->calls == 3 && count->self.load()) platform::stopPeriodicTimer(count->self.load());
+}
+
+TEST(PeriodicTimer, RunsOnItsOwnThreadUntilStoppedEvenByItself) {
+    TimerCount counted;
+    uint32_t timer = platform::startPeriodicTimer(20, countCall, &counted);
+    ASSERT_NE(timer, 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    platform::stopPeriodicTimer(timer);
+    int calls = counted.calls.load();
+    EXPECT_GE(calls, 5);
+    EXPECT_LE(calls, 13);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(counted.calls.load(), calls) << "no call after the stop returned";
+
+    TimerCount selfStopping;
+    selfStopping.self = platform::startPeriodicTimer(10, countCall, &selfStopping);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(selfStopping.calls.load(), 3);
 }
 
 }  // namespace

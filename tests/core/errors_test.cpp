@@ -6,30 +6,15 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "core/errors.h"
 #include "core/exit_handlers.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 // Each test logs into a folder of its own: ctest runs the tests of this program side by side.
-class Errors : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/ranzer-errors-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        ASSERT_EQ(chdir(folder_.c_str()), 0);
-    }
-    void TearDown() override {
-        std::remove("LogFile.Txt");
-        ASSERT_EQ(chdir("/"), 0);
-        rmdir(folder_.c_str());
-    }
-    std::string folder_;
-};
-using ErrorsDeathTest = Errors;
+using Errors = TempFolderTest;
+using ErrorsDeathTest = TempFolderTest;
 
 std::string logContents() {
     std::ifstream f("LogFile.Txt");

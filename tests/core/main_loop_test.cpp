@@ -13,6 +13,7 @@
 #include "core/screen_stack.h"
 #include "input/keyboard_mouse.h"
 #include "platform/headless/harness.h"
+#include "tests/support/game_session.h"
 
 namespace {
 
@@ -55,10 +56,7 @@ TEST(Entry, ASecondCopyEndsAtOnceWithoutAWindow) {
 
 enum Outcome { StillRunning = 42, Broken = 43 };
 
-[[noreturn]] void endWith(int status) {
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
+[[noreturn]] void endWith(int status) { endSession(status); }
 
 // A screen that takes no keys, and one that marks every frame's key as its own.
 struct PlainScreen {
@@ -74,15 +72,7 @@ void pushPlainScreen(bool consumesKeys) {
     pushScreen(&s->head, 0);
 }
 
-void runGame(headless::Driver driver) {
-    headless::reset();
-    headless::setProgramFolder(RANZER_GAME_DIR);
-    char pattern[] = "/tmp/ranzer-loop-XXXXXX";
-    if (!mkdtemp(pattern) || chdir(pattern) != 0) endWith(Broken);
-    headless::setDriver(driver, nullptr);
-    ranzerMain();
-    endWith(Broken);
-}
+void runGame(headless::Driver driver) { runGameSession(RANZER_GAME_DIR, driver, Broken); }
 
 void escape() { platform::postMessage(platform::WM_CHAR, 27, 1); }
 

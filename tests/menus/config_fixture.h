@@ -2,9 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,23 +12,21 @@
 #include "menus/configuration.h"
 #include "menus/players.h"
 #include "platform/headless/harness.h"
+#include "tests/support/temp_folder.h"
 
-class ConfigFolder : public ::testing::Test {
+class ConfigFolder : public TempFolderTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/ranzer-config-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        TempFolderTest::SetUp();
         headless::reset();
         setErrorsFatal(0);
         headless::setProgramFolder(folder_.c_str());
-        ASSERT_EQ(chdir(folder_.c_str()), 0);
         initStandardPrefixes();
         applyConfigurationText(nullptr, 0);
     }
     void TearDown() override {
         freeAllPrefixes();
-        std::system(("rm -rf " + folder_).c_str());
+        TempFolderTest::TearDown();
     }
     std::string path() const { return folder_ + "/Target.Cfg"; }
     std::string fileText() const {
@@ -49,7 +45,6 @@ protected:
         applyConfigurationText(text, text ? size : 0);
         freePointer(text);
     }
-    std::string folder_;
 };
 
 // Lines joined with the line ends the file has on disk.

@@ -11,6 +11,7 @@
 #include "core/screen_stack.h"
 #include "menus/title_screens.h"
 #include "platform/headless/harness.h"
+#include "tests/support/game_session.h"
 #include "sound/music.h"
 
 namespace {
@@ -18,10 +19,7 @@ namespace {
 // Child processes end with these when a check fails, so the parent can tell which.
 enum Failure { Ok = 0, NotSkipped = 3, NoTitle = 4, NoMusic = 5, QuitTooSoon = 6, NoConfirmation = 7, Hung = 8 };
 
-[[noreturn]] void failWith(Failure f) {
-    std::fflush(nullptr);
-    std::_Exit(f);
-}
+[[noreturn]] void failWith(Failure f) { endSession(f); }
 
 void type(char c) { platform::postMessage(platform::WM_CHAR, static_cast<uint8_t>(c), 1); }
 
@@ -80,17 +78,7 @@ TEST(TitleSession, StartUpPicturesThenTitleMenuThenQuitWithYes) {
 #ifndef RANZER_GAME_DIR
     GTEST_SKIP() << "built without the asset set";
 #else
-    EXPECT_EXIT(
-        {
-            headless::reset();
-            headless::setProgramFolder(RANZER_GAME_DIR);
-            char pattern[] = "/tmp/ranzer-session-XXXXXX";
-            if (!mkdtemp(pattern) || chdir(pattern) != 0) failWith(Hung);
-            headless::setDriver(session, nullptr);
-            ranzerMain();
-            failWith(QuitTooSoon);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(runGameSession(RANZER_GAME_DIR, session, QuitTooSoon), ::testing::ExitedWithCode(0), "");
 #endif
 }
 

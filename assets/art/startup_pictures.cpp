@@ -61,13 +61,13 @@ void drawEmblemCard(const Canvas& canvas) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    setType(cr, Typeface::SerifBold, 19);
+    setType(cr, Typeface::SerifBold, 17);
     cairo_new_path(cr);
-    arcText(cr, "VARROW'S", cx, cy, r - 22, false);
+    arcText(cr, "VARROW'S", cx, cy, r - 25, false);
     cairo_set_source_rgba(cr, 0.16, 0.09, 0.02, 0.92);
     cairo_fill(cr);
     setType(cr, Typeface::SansBold, 12);
-    arcText(cr, "SHOOTING  SPORTS", cx, cy, r - 11, true);
+    arcText(cr, "SHOOTING  SPORTS", cx, cy, r - 12, true);
     cairo_set_source_rgba(cr, 0.16, 0.09, 0.02, 0.92);
     cairo_fill(cr);
     // The centre: a blued-steel bullseye under a fine reticle.

@@ -41,24 +41,6 @@ void borders(int* top, int* left, int* bottom, int* right) {
 
 }  // namespace
 
-SDL_Rect sdl::frameViewport(int outputWidth, int outputHeight, int width, int height) {
-    if (width <= 0 || height <= 0 || outputWidth <= 0 || outputHeight <= 0) return SDL_Rect{0, 0, 0, 0};
-    int scaleX = outputWidth / width, scaleY = outputHeight / height;
-    int whole = scaleX < scaleY ? scaleX : scaleY;
-    int w, h;
-    if (whole >= 1) {
-        w = width * whole;
-        h = height * whole;
-    } else if (static_cast<int64_t>(outputWidth) * height <= static_cast<int64_t>(outputHeight) * width) {
-        w = outputWidth;
-        h = static_cast<int>(static_cast<int64_t>(outputWidth) * height / width);
-    } else {
-        h = outputHeight;
-        w = static_cast<int>(static_cast<int64_t>(outputHeight) * width / height);
-    }
-    return SDL_Rect{(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
-}
-
 bool sdl::windowToFrame(int windowX, int windowY, int* frameX, int* frameY) {
     SDL_Window* w = sdlWindow();
     if (!w || !renderer) {
@@ -90,7 +72,14 @@ bool displayModeAvailable(uint32_t, uint32_t, uint32_t) { return true; }
 bool fullScreenIs565() { return true; }
 
 void coverDesktop(bool fullScreen) {
-    if (SDL_Window* w = sdl::sdlWindow()) SDL_SetWindowFullscreen(w, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* w = sdl::sdlWindow();
+    if (!w) return;
+    if (fullScreen) {
+        // Without a window manager nothing else moves the window onto the desktop's origin.
+        SDL_Rect desktop;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &desktop) == 0) SDL_SetWindowPosition(w, desktop.x, desktop.y);
+    }
+    SDL_SetWindowFullscreen(w, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool openVideo() {

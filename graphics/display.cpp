@@ -66,6 +66,7 @@ void lockBackSurfaceForDrawing() {
     rebuildRowOffsets();
 }
 
+// Closes what the failed open made and reports why; openDisplay's result for a failure.
 int failOpen(const char* message) {
     closeDisplay();
     reportError("%s", message);
@@ -109,36 +110,37 @@ uint32_t surfaceDepth() {
     return (first & 0x07E0) == 0x07E0 ? 16 : 15;
 }
 
-// Windowed: the clipper and the frame bitmap. Sets the depth obtained; false after a
-// reported failure.
-bool openWindowedParts(uint32_t modeDepth, uint32_t* obtained) {
-    if (!platform::createClipper()) return failOpen("Couldn't create clipper\n"), false;
+// Windowed: the clipper and the frame bitmap. Sets the depth obtained; 0 on success, 1
+// after a reported failure.
+int openWindowedParts(uint32_t modeDepth, uint32_t* obtained) {
+    if (!platform::createClipper()) return failOpen("Couldn't create clipper\n");
     state.clipper = true;
-    if (!platform::setClipperWindow()) return failOpen("Couldn't set clipper hwnd\n"), false;
-    if (!platform::attachClipper()) return failOpen("Couldn't set clipper for frontbuffer\n"), false;
+    if (!platform::setClipperWindow()) return failOpen("Couldn't set clipper hwnd\n");
+    if (!platform::attachClipper()) return failOpen("Couldn't set clipper for frontbuffer\n");
     *obtained = modeDepth;
     auto* bits = static_cast<uint8_t*>(platform::createFrameBitmap(displayWidth, displayHeight, modeDepth, screenPalette));
     // Without a bitmap the window shows the back surface instead.
-    if (!bits) return true;
+    if (!bits) return 0;
     state.bitmap = true;
     state.frameBuffer = bits;
     state.frameBufferPitch = modeDepth / 8 * displayWidth;
     if (modeDepth == 16) *obtained = frameBitmapDepth(bits);
-    return true;
+    return 0;
 }
 
 // 8 bits: entries 0 and 255 are black and white, and the palette goes to the primary.
-bool openPalette() {
+// 0 on success, 1 after a reported failure.
+int openPalette() {
     screenPalette[0] = screenPalette[1] = screenPalette[2] = 0;
     screenPalette[765] = screenPalette[766] = screenPalette[767] = 255;
-    if (!platform::createPalette(screenPalette)) return failOpen("Couldn't create the palette\n"), false;
+    if (!platform::createPalette(screenPalette)) return failOpen("Couldn't create the palette\n");
     state.palette = true;
     if (platform::attachPalette() == SurfaceResult::Lost) {
         platform::restoreSurface(DisplaySurface::Primary);
         platform::attachPalette();
     }
     if (state.bitmap) platform::setFrameBitmapColours(0, 256, screenPalette);
-    return true;
+    return 0;
 }
 
 void allocateFrameBuffer(uint32_t modeDepth) {
@@ -179,8 +181,7 @@ int openDisplay(uint32_t width, uint32_t height, uint32_t depth, uint32_t flags)
         reportError("Couldn't set direct draw cooperative level\n");
         return 1;
     }
-    if (fullScreen && !platform::setDisplayMode(width, height, modeDepth))
-        return failOpen("Couldn't set direct draw display mode\n");
+    if (fullScreen && !platform::setDisplayMode(width, height, modeDepth)) return failOpen("Couldn't set direct draw display mode\n");
     if (!platform::createPrimarySurface(fullScreen)) return failOpen("Couldn't create the frontbuffer surface\n");
     state.primary = true;
     uint32_t obtained = modeDepth;
@@ -188,12 +189,11 @@ int openDisplay(uint32_t width, uint32_t height, uint32_t depth, uint32_t flags)
         if (!platform::getAttachedBackSurface()) return failOpen("Couldn't get attached surface on the front buffer\n");
         state.back = true;
     } else {
-        if (!platform::createOffscreenSurface(width, height, modeDepth))
-            return failOpen("Couldn't create the backbuffer for window\n");
+        if (!platform::createOffscreenSurface(width, height, modeDepth)) return failOpen("Couldn't create the backbuffer for window\n");
         state.back = true;
-        if (!openWindowedParts(modeDepth, &obtained)) return 1;
+        if (openWindowedParts(modeDepth, &obtained) != 0) return 1;
     }
-    if (modeDepth == 8 && !openPalette()) return 1;
+    if (modeDepth == 8 && openPalette() != 0) return 1;
 
     uint8_t* bits;
     uint32_t pitch;

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "graphics/blitters.h"
-#include "graphics/shapes.h"
+#include "graphics/shape_internal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "files/resource_file.h"
 #include "graphics/image_decoders.h"
 #include "graphics/pixel_formats.h"
-#include "graphics/shapes.h"
+#include "graphics/shape_internal.h"
 
 namespace {
 

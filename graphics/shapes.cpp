@@ -1,4 +1,4 @@
-#include "graphics/shapes.h"
+#include "graphics/shape_internal.h"
 
 namespace {
 

@@ -60,11 +60,3 @@ void makeEveryShapePurgeable();
 // The loaders' common last step: width x height pixels from indices through the image's
 // palette, in the current depth.
 void convertIndexedImage(Shape* shape, const uint8_t* indices, const uint8_t* palette);
-
-// Internal to the shape files: loads the pixels when they are missing or of another
-// depth; false when the shape has none.
-bool shapeReady(Shape* shape);
-// Moves purgeable pixels to the recently used end of the purge list.
-void touchShape(Shape* shape);
-// Frees what the loader keeps (a file shape's name).
-void releaseShapeSource(Shape* shape);

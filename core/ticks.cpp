@@ -3,6 +3,9 @@
 #include "core/main_loop.h"
 #include "platform/platform.h"
 
+// The tick thread and the main thread share ticks and waitingForMessage: single aligned
+// words, read and written atomically so that neither the compiler nor the race checker
+// takes them for anything else.
 volatile uint32_t ticks = 0;
 uint32_t lastWaitTicks = 0;
 volatile uint32_t waitingForMessage = 0;
@@ -22,10 +25,11 @@ void tickThread(void*) {
         if (elapsed < TickLength256) continue;
         while (elapsed >= TickLength256) {
             base += TickLength256;
-            ticks = ticks + 1;
+            __atomic_store_n(&ticks, ticks + 1, __ATOMIC_RELAXED);
             elapsed -= TickLength256;
         }
-        if (waitingForMessage && platform::windowExists() && platform::isForegroundWindow())
+        bool waiting = __atomic_load_n(&waitingForMessage, __ATOMIC_RELAXED) != 0;
+        if (waiting && platform::windowExists() && platform::isForegroundWindow())
             platform::postMessage(platform::WM_USER, 0, ticks);
     }
 }
@@ -41,7 +45,7 @@ uint32_t getTicks() {
         tickThreadStarted = true;
         platform::startThread(tickThread, nullptr, platform::ThreadPriority::Highest);
     }
-    return ticks;
+    return __atomic_load_n(&ticks, __ATOMIC_RELAXED);
 }
 
 uint32_t waitTicks(uint32_t n) {
@@ -49,9 +53,9 @@ uint32_t waitTicks(uint32_t n) {
     uint32_t now = getTicks();
     while (now - lastWaitTicks < n) {
         uint32_t was = waitingForMessage;
-        waitingForMessage = 1;
+        __atomic_store_n(&waitingForMessage, 1u, __ATOMIC_RELAXED);
         platform::waitMessage();
-        waitingForMessage = was;
+        __atomic_store_n(&waitingForMessage, was, __ATOMIC_RELAXED);
         poll();
         now = getTicks();
     }

@@ -7,6 +7,7 @@
 #include "assets/draw/lettering.h"
 #include "assets/draw/noise.h"
 #include "assets/draw/textures.h"
+#include "assets/stable_math.h"
 
 void bulletHole(cairo_t* cr, double x, double y, double radius) {
     cairo_save(cr);
@@ -74,7 +75,7 @@ void paperTarget(const Canvas& canvas, double cx, double cy, double size, double
     Dice dice(seed);
     for (int i = 0; i < holes; ++i) {
         const double a = dice.range(0, 2 * M_PI), d = dice.range(0, ringStep * 2.6);
-        bulletHole(cr, std::cos(a) * d, ty + std::sin(a) * d, std::max(1.4, w * 0.011));
+        bulletHole(cr, stableCos(a) * d, ty + stableSin(a) * d, std::max(1.4, w * 0.011));
     }
     cairo_restore(cr);
 }

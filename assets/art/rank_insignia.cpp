@@ -5,6 +5,7 @@
 #include "assets/art/stage_pictures.h"
 #include "assets/draw/effects.h"
 #include "assets/draw/textures.h"
+#include "assets/stable_math.h"
 #include "menus/rank_insignia_layout.h"
 
 namespace {
@@ -45,7 +46,7 @@ void chevron(cairo_t* cr, const Area& a, double y, double size) {
 void star(cairo_t* cr, const Area& a, double cx, double cy, double r) {
     for (int i = 0; i < 10; ++i) {
         const double angle = -M_PI / 2 + i * M_PI / 5, rr = i % 2 == 0 ? r : r * 0.42;
-        const double x = cx + std::cos(angle) * rr, y = cy + std::sin(angle) * rr;
+        const double x = cx + stableCos(angle) * rr, y = cy + stableSin(angle) * rr;
         if (i == 0)
             cairo_move_to(cr, x, y);
         else

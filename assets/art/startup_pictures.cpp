@@ -8,6 +8,7 @@
 #include "assets/draw/effects.h"
 #include "assets/draw/lettering.h"
 #include "assets/draw/textures.h"
+#include "assets/stable_math.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void arcText(cairo_t* cr, const std::string& text, double cx, double cy, double 
         const double w = measureText(cr, s);
         const double mid = bottom ? angle - w / 2 / radius : angle + w / 2 / radius;
         cairo_save(cr);
-        cairo_translate(cr, cx + std::cos(mid) * radius, cy + std::sin(mid) * radius);
+        cairo_translate(cr, cx + stableCos(mid) * radius, cy + stableSin(mid) * radius);
         cairo_rotate(cr, bottom ? mid - M_PI / 2 : mid + M_PI / 2);
         textPath(cr, s, 0, 0, Align::Centre);
         cairo_restore(cr);
@@ -47,8 +48,8 @@ void drawEmblemCard(const Canvas& canvas) {
     // A knurled edge round the rim.
     for (int k = 0; k < 120; ++k) {
         const double a = k * 2 * M_PI / 120;
-        cairo_move_to(cr, cx + std::cos(a) * (r - 5), cy + std::sin(a) * (r - 5));
-        cairo_line_to(cr, cx + std::cos(a) * (r - 1), cy + std::sin(a) * (r - 1));
+        cairo_move_to(cr, cx + stableCos(a) * (r - 5), cy + stableSin(a) * (r - 5));
+        cairo_line_to(cr, cx + stableCos(a) * (r - 1), cy + stableSin(a) * (r - 1));
     }
     cairo_set_source_rgba(cr, 0.25, 0.15, 0.03, 0.6);
     cairo_set_line_width(cr, 1.2);
@@ -90,8 +91,8 @@ void drawEmblemCard(const Canvas& canvas) {
     cairo_set_line_width(cr, 1.2);
     for (int k = 0; k < 4; ++k) {
         const double a = k * M_PI / 2;
-        cairo_move_to(cr, cx + std::cos(a) * inner * 0.3, cy + std::sin(a) * inner * 0.3);
-        cairo_line_to(cr, cx + std::cos(a) * inner * 0.98, cy + std::sin(a) * inner * 0.98);
+        cairo_move_to(cr, cx + stableCos(a) * inner * 0.3, cy + stableSin(a) * inner * 0.3);
+        cairo_line_to(cr, cx + stableCos(a) * inner * 0.98, cy + stableSin(a) * inner * 0.98);
         cairo_stroke(cr);
     }
     setType(cr, Typeface::SerifItalic, 22);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/stable_math.h"
+
 namespace {
 
 Samples bass(double f, double hold, float v) {
@@ -11,7 +13,7 @@ Samples bass(double f, double hold, float v) {
     Filter filter(Filter::LowPass);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / audioRate;
-        const double cutoff = 220 + 1400 * std::exp(-t * 14) * v;
+        const double cutoff = 220 + 1400 * stableExp(-t * 14) * v;
         const float s = filter.next(saw.next(f) * 0.6f + sub.next(f) * 0.8f, cutoff, 1.1);
         out[i] = s * env.at(t, hold) * v;
     }
@@ -45,7 +47,7 @@ Samples brass(double f, double hold, float v, uint64_t seed) {
         const double vibDepth = std::min(1.0, std::max(0.0, (t - 0.25) * 2)) * 0.006;
         const double vib = 1 + vibDepth * lfo.next(5.5);
         const float e = env.at(t, hold);
-        const double cutoff = f * (1.5 + 5.0 * e * v) + 300 * std::exp(-t * 20);
+        const double cutoff = f * (1.5 + 5.0 * e * v) + 300 * stableExp(-t * 20);
         const float s = a.next(f * vib) + b.next(f * vib * 1.003) * 0.7f;
         out[i] = filter.next(s * 0.4f, cutoff, 1.3) * e * v;
     }
@@ -56,7 +58,7 @@ Samples guitar(double f, double hold, float v, uint64_t seed) {
     Samples out = pluckedString(f, hold + 0.8, 0.55f + 0.3f * v, seed);
     const size_t fadeStart = size_t(sampleCount(hold));
     for (size_t i = 0; i < out.size(); ++i) {
-        const double fade = i < fadeStart ? 1.0 : std::exp(-double(i - fadeStart) / audioRate * 6);
+        const double fade = i < fadeStart ? 1.0 : stableExp(-double(i - fadeStart) / audioRate * 6);
         out[i] *= float(fade) * v;
     }
     return out;
@@ -67,9 +69,9 @@ Samples bell(double f, double hold, float v) {
     Oscillator carrier(Oscillator::Sine), modulator(Oscillator::Sine);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / audioRate;
-        const double index = 2.2 * std::exp(-t * 5);
+        const double index = 2.2 * stableExp(-t * 5);
         const float m = modulator.next(f * 3.5);
-        out[i] = carrier.next(f * (1 + index * m * 0.15)) * float(std::exp(-t * 3.2)) * v * 0.6f;
+        out[i] = carrier.next(f * (1 + index * m * 0.15)) * float(stableExp(-t * 3.2)) * v * 0.6f;
     }
     return out;
 }
@@ -93,21 +95,21 @@ Samples drum(Instrument kind, double pitch, float v, uint64_t seed) {
         float s = 0;
         switch (kind) {
             case Instrument::Kick:
-                s = tone.next(45 + 110 * std::exp(-t * 35)) * float(std::exp(-t * 9)) +
-                    noise.next() * float(std::exp(-t * 300)) * 0.3f;
+                s = tone.next(45 + 110 * stableExp(-t * 35)) * float(stableExp(-t * 9)) +
+                    noise.next() * float(stableExp(-t * 300)) * 0.3f;
                 break;
             case Instrument::Snare:
-                s = tone.next(190 - 30 * t) * float(std::exp(-t * 28)) * 0.6f +
-                    f1.next(noise.next(), 3200, 0.9) * float(std::exp(-t * 16)) * 1.2f;
+                s = tone.next(190 - 30 * t) * float(stableExp(-t * 28)) * 0.6f +
+                    f1.next(noise.next(), 3200, 0.9) * float(stableExp(-t * 16)) * 1.2f;
                 break;
-            case Instrument::ClosedHat: s = f2.next(noise.next(), 7000, 0.7) * float(std::exp(-t * 70)); break;
-            case Instrument::OpenHat: s = f2.next(noise.next(), 6500, 0.7) * float(std::exp(-t * 9)); break;
+            case Instrument::ClosedHat: s = f2.next(noise.next(), 7000, 0.7) * float(stableExp(-t * 70)); break;
+            case Instrument::OpenHat: s = f2.next(noise.next(), 6500, 0.7) * float(stableExp(-t * 9)); break;
             case Instrument::Crash:
-                s = f2.next(noise.next(), 4200, 0.6) * float(std::exp(-t * 2.4)) * 0.8f;
+                s = f2.next(noise.next(), 4200, 0.6) * float(stableExp(-t * 2.4)) * 0.8f;
                 break;
             default:
-                s = tone.next(midiFrequency(pitch) * (1 + 0.2 * std::exp(-t * 40))) * float(std::exp(-t * 3.5)) +
-                    f1.next(noise.next(), 400, 1.0) * float(std::exp(-t * 25)) * 0.4f;
+                s = tone.next(midiFrequency(pitch) * (1 + 0.2 * stableExp(-t * 40))) * float(stableExp(-t * 3.5)) +
+                    f1.next(noise.next(), 400, 1.0) * float(stableExp(-t * 25)) * 0.4f;
                 break;
         }
         out[i] = s * v;

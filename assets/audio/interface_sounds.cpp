@@ -5,6 +5,7 @@
 
 #include "assets/audio/interface_sounds.h"
 #include "assets/audio/reverb.h"
+#include "assets/stable_math.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ Samples ring(double base, double seconds, float level, uint64_t seed) {
         Oscillator osc(Oscillator::Sine, jitter.next() * 0.5 + 0.5);
         for (size_t i = 0; i < out.size(); ++i) {
             const double t = double(i) / audioRate;
-            out[i] += float(osc.next(base * p[0]) * p[1] * std::exp(-t * p[2] * 18) * level);
+            out[i] += float(osc.next(base * p[0]) * p[1] * stableExp(-t * p[2] * 18) * level);
         }
     }
     return out;
@@ -30,7 +31,7 @@ Samples burst(double seconds, double decay, Filter::Mode mode, double cutoff, do
     Filter filter(mode);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / audioRate;
-        out[i] = filter.next(noise.next(), cutoff, resonance) * float(std::exp(-t / decay));
+        out[i] = filter.next(noise.next(), cutoff, resonance) * float(stableExp(-t / decay));
     }
     return out;
 }
@@ -41,8 +42,8 @@ Samples thump(double from, double to, double seconds, double decay) {
     Oscillator osc(Oscillator::Sine);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / audioRate;
-        const double f = to + (from - to) * std::exp(-t * 30);
-        out[i] = osc.next(f) * float(std::exp(-t / decay));
+        const double f = to + (from - to) * stableExp(-t * 30);
+        out[i] = osc.next(f) * float(stableExp(-t / decay));
     }
     return out;
 }

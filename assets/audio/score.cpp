@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/audio/reverb.h"
+#include "assets/stable_math.h"
 
 std::vector<int16_t> renderLoop(const Score& score) {
     const double secondsPerBeat = 60.0 / score.tempo;
@@ -35,8 +36,8 @@ std::vector<int16_t> renderLoop(const Score& score) {
     const float drive = 1.15f / peak;
     Samples interleaved(2 * loop);
     for (size_t i = 0; i < loop; ++i) {
-        interleaved[2 * i] = std::tanh(left[i] * drive);
-        interleaved[2 * i + 1] = std::tanh(right[i] * drive);
+        interleaved[2 * i] = stableTanh(left[i] * drive);
+        interleaved[2 * i + 1] = stableTanh(right[i] * drive);
     }
     return toPcm16(interleaved, 0.89f);
 }

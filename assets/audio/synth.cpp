@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "assets/stable_math.h"
+
 namespace {
 
 double polyBlep(double t, double dt) {
@@ -20,13 +22,13 @@ double polyBlep(double t, double dt) {
 
 }  // namespace
 
-double midiFrequency(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midiFrequency(double note) { return 440.0 * stablePow(2.0, (note - 69) / 12.0); }
 
 float Oscillator::next(double frequency) {
     const double dt = frequency / audioRate;
     double v = 0;
     switch (shape_) {
-        case Sine: v = std::sin(2 * M_PI * phase_); break;
+        case Sine: v = stableSin(2 * M_PI * phase_); break;
         case Saw: v = 2 * phase_ - 1 - polyBlep(phase_, dt); break;
     }
     phase_ += dt;
@@ -47,7 +49,7 @@ float Envelope::at(double t, double hold) const {
 
 float Filter::next(float in, double cutoff, double resonance) {
     // The trapezoidal state-variable form: stable for every cutoff below half the rate.
-    const double g = std::tan(M_PI * std::clamp(cutoff, 10.0, audioRate * 0.45) / audioRate);
+    const double g = stableTan(M_PI * std::clamp(cutoff, 10.0, audioRate * 0.45) / audioRate);
     const double k = 1 / std::max(resonance, 0.5);
     const double v1 = (bandState_ + g * (in - lowState_)) / (1 + g * (g + k));
     const double v2 = lowState_ + g * v1;

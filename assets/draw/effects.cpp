@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/stable_math.h"
+
 namespace {
 
 // Three box blurs of an A8 surface approximate a gaussian.
@@ -140,7 +142,7 @@ void domedDisc(cairo_t* cr, double x, double y, double radius, const Dome& dome)
 void screwHead(cairo_t* cr, double x, double y, double radius, double angle) {
     domedDisc(cr, x, y, radius, {{0.92, 0.93, 0.94}, {0.55, 0.57, 0.60}, {0.25, 0.26, 0.28}, 0.6, 0.7, 0.8});
     cairo_save(cr);
-    const double c = std::cos(angle) * radius * 0.75, s = std::sin(angle) * radius * 0.75;
+    const double c = stableCos(angle) * radius * 0.75, s = stableSin(angle) * radius * 0.75;
     cairo_move_to(cr, x - c, y - s);
     cairo_line_to(cr, x + c, y + s);
     cairo_set_source_rgba(cr, 0.08, 0.08, 0.09, 0.9);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "assets/draw/noise.h"
+#include "assets/stable_math.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ Pattern brushedSteel(const Area& area, Tone tone, uint32_t seed) {
     return surfacePattern(area, [&](int x, int y) {
         const float streak = fractalNoise(x / 90.0f, y * 0.9f, 3, seed) - 0.5f;
         const float fine = latticeValue(x / 3, y, seed + 7) - 0.5f;
-        const float sheen = std::sin((x - area.left) * 3.14159f / std::max(area.width, 1) * 1.3f + 0.4f);
+        const float sheen = stableSin((x - area.left) * 3.14159f / std::max(area.width, 1) * 1.3f + 0.4f);
         const double k = 1.0 + 0.16 * streak + 0.05 * fine + 0.06 * sheen;
         return scaled(tone, k);
     });
@@ -53,8 +54,8 @@ Pattern walnut(const Area& area, uint32_t seed) {
     return surfacePattern(area, [&](int x, int y) {
         // Growth rings: fine lines bent by slow noise, gathered into broader figure.
         const float warp = fractalNoise(x / 220.0f, y / 60.0f, 4, seed) * 14.0f;
-        const float t = y / 2.6f + warp + 2.5f * std::sin(x / 170.0f + y / 120.0f);
-        const float line = std::pow(0.5f + 0.5f * std::sin(t), 3.0f);
+        const float t = y / 2.6f + warp + 2.5f * stableSin(x / 170.0f + y / 120.0f);
+        const float line = stablePow(0.5f + 0.5f * stableSin(t), 3.0f);
         const float figure = fractalNoise(x / 90.0f, y / 14.0f, 3, seed + 3);
         const float streak = fractalNoise(x / 40.0f, y * 0.7f, 2, seed + 5) - 0.5f;
         const float pore = latticeValue(x / 6, y, seed + 11) > 0.95f ? 0.85f : 1.0f;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "assets/stable_math.h"
+
 namespace {
 
 const std::array<float, 256>& linearTable() {
@@ -11,7 +13,7 @@ const std::array<float, 256>& linearTable() {
         std::array<float, 256> t{};
         for (int i = 0; i < 256; ++i) {
             const double c = i / 255.0;
-            t[size_t(i)] = float(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+            t[size_t(i)] = float(c <= 0.04045 ? c / 12.92 : stablePow((c + 0.055) / 1.055, 2.4));
         }
         return t;
     }();
@@ -20,7 +22,7 @@ const std::array<float, 256>& linearTable() {
 
 uint8_t toSrgb8(double linear) {
     linear = std::clamp(linear, 0.0, 1.0);
-    const double c = linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+    const double c = linear <= 0.0031308 ? linear * 12.92 : 1.055 * stablePow(linear, 1 / 2.4) - 0.055;
     return uint8_t(std::lround(std::clamp(c, 0.0, 1.0) * 255.0));
 }
 
@@ -29,9 +31,9 @@ uint8_t toSrgb8(double linear) {
 Lab toLab(uint8_t r8, uint8_t g8, uint8_t b8) {
     const auto& lin = linearTable();
     const double r = lin[r8], g = lin[g8], b = lin[b8];
-    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
+    const double l = stableCbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
+    const double m = stableCbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
+    const double s = stableCbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
     return {float(0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s),
             float(1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s),
             float(0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s)};

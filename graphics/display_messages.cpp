@@ -2,6 +2,7 @@
 
 #include "core/memory.h"
 #include "graphics/display.h"
+#include "graphics/fonts.h"
 #include "graphics/shapes.h"
 
 bool displayMinMaxInfo(platform::MinMaxInfo* info) {
@@ -22,4 +23,6 @@ void switchFullScreen() {
     if (pixelDepth == depth) return;
     makeEveryShapePurgeable();
     purgeMemory(0xFFFFFFFF);
+    // Font colours are pixel values too.
+    convertGameFontColours();
 }

@@ -8,5 +8,6 @@
 // window keeps the display's size and the message is answered with 0.
 bool displayMinMaxInfo(platform::MinMaxInfo* info);
 // WM_SYSKEYUP with Enter: full screen to window or back, while a primary surface exists;
-// when that changes the pixel depth every shape reloads in the new one.
+// when that changes the pixel depth every shape reloads in the new one and the game
+// fonts' colours are converted again.
 void switchFullScreen();

@@ -50,6 +50,10 @@ void loadGameFonts() {
     for (uint32_t i = 0; i < GameFontCount; ++i) initFont(&gameFonts[i], &gameResources, FirstGameFont + i, screenPalette);
 }
 
+void convertGameFontColours() {
+    for (Font& f : gameFonts) convertFontColours(&f, screenPalette);
+}
+
 void releaseGameFonts() {
     for (Font& f : gameFonts) releaseFont(&f);
 }
@@ -83,6 +87,10 @@ void loadFont(Font* font, ResourceFile* file, uint32_t id, const uint8_t* palett
     font->resourceId = id;
     font->data = h;
     if (palette) loadColours(font, data, palette);
+}
+
+void convertFontColours(Font* font, const uint8_t* palette) {
+    if (const uint8_t* data = deref(font->data)) loadColours(font, data, palette);
 }
 
 void releaseFont(Font* font) {

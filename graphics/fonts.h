@@ -30,6 +30,8 @@ extern Font gameFonts[GameFontCount];
 // The game font of that resource number (6 to 9).
 Font* gameFont(uint32_t id);
 void loadGameFonts();
+// Converts the game fonts' colours again for the pixel depth and palette of the moment.
+void convertGameFontColours();
 void releaseGameFonts();
 
 void initFont(Font* font, ResourceFile* file, uint32_t id, const uint8_t* palette);
@@ -37,6 +39,8 @@ void initFont(Font* font, ResourceFile* file, uint32_t id, const uint8_t* palett
 // converted for the current pixel depth.
 void loadFont(Font* font, ResourceFile* file, uint32_t id, const uint8_t* palette);
 void releaseFont(Font* font);
+// Converts the colour list of a loaded font again, for a new depth or palette.
+void convertFontColours(Font* font, const uint8_t* palette);
 
 void setTextPen(Font* font, int32_t x, int32_t y);
 void drawChar(Font* font, uint32_t c);

@@ -48,6 +48,13 @@ TEST_F(Display, ObtainedDepthFollowsTheModeAndTheLayout) {
     }
 }
 
+TEST_F(Display, LayoutThatCannotBeProbedStaysSixteenBits) {
+    headless::setFullScreen565(false);
+    headless::failDisplayStep(DisplayStep::SurfaceDrawing, true);
+    ASSERT_EQ(openDisplay(640, 480, 16, FullScreen), 0);
+    EXPECT_EQ(pixelDepth, 16u);
+}
+
 TEST_F(Display, EachFailingStepReportsItselfAndFailsTheOpen) {
     struct Case {
         DisplayStep step;
@@ -128,6 +135,17 @@ TEST_F(Display, LostSurfacesAreRestoredWhenTheFrameIsLocked) {
         EXPECT_FALSE(frameIsLocked());
         EXPECT_EQ(headless::shownFrameRgb()[2], 255) << "mode changed " << modeChanged;
     }
+}
+
+TEST_F(Display, PaletteReachesALostPrimaryOnceRestored) {
+    ASSERT_EQ(openDisplay(640, 480, 8, FullScreen), 0);
+    headless::loseSurfaces(false);
+    const uint8_t blue[3] = {0, 0, 255};
+    setScreenPalette(9, 1, blue);
+    lockFrame();
+    setFramePixel(0, 0, 9);
+    presentFrame();
+    EXPECT_EQ(Bytes(headless::shownFrameRgb(), headless::shownFrameRgb() + 3), Bytes(blue, blue + 3));
 }
 
 TEST_F(Display, FailedLockLeavesNoTargetAndPrimitivesDrawNothing) {

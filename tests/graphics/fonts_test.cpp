@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "graphics/display_messages.h"
 #include "graphics/fonts.h"
 #include "graphics/pixel_formats.h"
 #include "graphics_fixture.h"
@@ -214,6 +215,26 @@ TEST_F(Fonts, LoadingFollowsTheResourceNumber) {
         drawTextAt(&font, 0, 0, "ABC");
         EXPECT_EQ(font.penX, 0) << id;
     }
+}
+
+TEST_F(Fonts, GameFontColoursFollowADepthChange) {
+    ResourceFixture game;
+    game.write(6, {fontResource('A', Letters, colourList(4, 4))}, &gameResources);
+    open(DepthCases[2]);
+    loadGameFonts();
+    Font* large = gameFont(6);
+    ASSERT_EQ(large->count, 3u);
+    EXPECT_EQ(gameFont(7)->count, 0u);
+    EXPECT_EQ(large->colours[3], colour(3));
+    // Full-screen 5-6-5 to a 5-5-5 window and back.
+    switchFullScreen();
+    ASSERT_EQ(pixelDepth, 15u);
+    EXPECT_EQ(large->colours[3], colour(3));
+    switchFullScreen();
+    ASSERT_EQ(pixelDepth, 16u);
+    EXPECT_EQ(large->colours[3], colour(3));
+    releaseGameFonts();
+    EXPECT_EQ(large->count, 0u);
 }
 
 }  // namespace

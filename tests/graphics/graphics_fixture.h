@@ -163,8 +163,8 @@ inline Bytes fontResource(uint32_t first, const std::vector<Glyph>& glyphs, cons
 // A resource file on disk, opened as a ResourceFile; resources are numbered from 1.
 class ResourceFixture {
 public:
-    // entries[i] becomes resource first + i.
-    void write(uint32_t first, const std::vector<Bytes>& entries) {
+    // entries[i] becomes resource first + i; the file opens into target (file by default).
+    void write(uint32_t first, const std::vector<Bytes>& entries, ResourceFile* target = nullptr) {
         close();
         folder_ = std::filesystem::temp_directory_path() /
                   ("ranzer-graphics-" + std::to_string(getpid()) + "-" + std::to_string(serial_++));
@@ -174,12 +174,12 @@ public:
         for (const Bytes& e : entries) writer.addStored(e);
         std::string path = (folder_ / "Test.Rez").string();
         ASSERT_TRUE(writer.writeFile(path, authoring::ByteOrder::Little));
-        ASSERT_EQ(openResourceFile(&file, internalPathOf(path).c_str(), 0), 0);
-        open_ = true;
+        opened_ = target ? target : &file;
+        ASSERT_EQ(openResourceFile(opened_, internalPathOf(path).c_str(), 0), 0);
     }
     void close() {
-        if (open_) closeResourceFile(&file);
-        open_ = false;
+        if (opened_) closeResourceFile(opened_);
+        opened_ = nullptr;
         if (!folder_.empty()) std::filesystem::remove_all(folder_);
     }
     ~ResourceFixture() { close(); }
@@ -195,7 +195,7 @@ public:
 
 private:
     std::filesystem::path folder_;
-    bool open_ = false;
+    ResourceFile* opened_ = nullptr;
     int serial_ = 0;
 };
 

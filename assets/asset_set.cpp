@@ -55,4 +55,7 @@ void writeAssetSet(const AssetSet& set, const std::string& gameDir) {
 
 void writeAssetReview(const AssetSet& set, const std::string& folder) {
     writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts);
+    // The effects as loose WAVE files, to be listened to one by one.
+    for (const SoundEffect& effect : set.sounds)
+        writeFile(folder + "/sounds/" + std::to_string(effect.number) + ".wav", encodeEffect(effect));
 }

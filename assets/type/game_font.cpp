@@ -55,7 +55,8 @@ GameFont rasteriseFont(const FontSpec& spec) {
     font.height = pad + ascent + descent + 1;
     for (const Coverage& g : glyphs) {
         const int shift = std::max(0, -g.left);
-        const int width = pad + shift + std::max(g.advance, g.left + g.width) + 1;
+        // The rim needs one column right of the ink; the side bearing usually has room for it.
+        const int width = pad + shift + std::max(g.advance, g.left + g.width + 1);
         font.widths.push_back(width);
         auto faceAt = [&](int x, int y) { return g.at(x - pad - shift - g.left, y - pad - (ascent - g.top)) / 255.0; };
         std::vector<uint8_t> nibbles(size_t(width) * size_t(font.height), 0);

@@ -272,6 +272,38 @@ Level levelOf(const std::vector<int>& samples) {
     return {peak, std::sqrt(sum / double(std::max<size_t>(samples.size(), 1))) / 32768.0};
 }
 
+// In 8-bit colour every picture colour becomes the nearest of entries 1-254 of the game
+// palette (plain RGB distance). Over the pictures of this stage that must stay close to
+// the picture's own colours: small on average, and never far for many pixels.
+TEST_F(GeneratedSet, GamePaletteKeepsEightBitColourCloseToTheArt) {
+    const Bytes& palette = data(1);
+    for (const auto& [number, resource] : *resources_) {
+        ResourceKind kind{};
+        if (!catalogueKind(number, kind) || kind != ResourceKind::Picture) continue;
+        const Picture p = picture(number);
+        std::array<double, 256> error{};
+        for (int i = 1; i < 256; ++i) {
+            int best = 1 << 30;
+            for (int e = 1; e <= 254; ++e) {
+                int d = 0;
+                for (int c = 0; c < 3; ++c) d += (p.palette[3 * i + c] - palette[size_t(3 * e + c)]) * (p.palette[3 * i + c] - palette[size_t(3 * e + c)]);
+                best = std::min(best, d);
+            }
+            error[size_t(i)] = std::sqrt(double(best));
+        }
+        double sum = 0, far = 0, opaque = 0;
+        for (int i = 0; i < p.width * p.height; ++i) {
+            if (p.indices[i] == 0) continue;
+            const double e = error[p.indices[i]];
+            sum += e;
+            far += e > 40 ? 1 : 0;
+            opaque += 1;
+        }
+        EXPECT_LT(sum / opaque, 12) << "picture " << number << " changes too much in 8-bit colour";
+        EXPECT_LT(far / opaque, 0.01) << "picture " << number << " has many colours the game palette lacks";
+    }
+}
+
 TEST_F(GeneratedSet, InterfaceSoundsAreAudible16BitWaves) {
     for (int number : {167, 173, 193, 245}) {
         const Bytes& b = data(number);

@@ -1,5 +1,6 @@
 #include "assets/art/button_faces.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/draw/effects.h"

@@ -1,5 +1,6 @@
 #include "assets/art/props.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 

@@ -1,5 +1,6 @@
 // Rank insignia 0-5 as enamelled shields with brass chevrons and stars, in two sizes:
 // 28-33 for the map and 87-92 for the player list.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/art/stage_pictures.h"

@@ -1,5 +1,6 @@
 #include "assets/audio/instruments.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/stable_math.h"

@@ -1,5 +1,6 @@
 #include "assets/review/review_sheets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -1,8 +1,6 @@
 // Any bytes as a font resource and as an image resource of the resource file: loading,
 // drawing (clipped, at the edges, stretched) and measuring must stay inside the resource
 // and the frame, in every depth.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,25 +10,14 @@
 #include "graphics/display.h"
 #include "graphics/fonts.h"
 #include "graphics/shapes.h"
-#include "platform/headless/file_tree.h"
+#include "scratch_folder.h"
 #include "tools/authoring/resource_writer.h"
 
 namespace {
 
-std::string folder;
-
-void removeFolder() {
-    std::remove((folder + "/Fuzz.Rez").c_str());
-    rmdir(folder.c_str());
-}
-
 void prepare() {
-    if (!folder.empty()) return;
     startFuzzMemory();
-    char pattern[] = "/tmp/ranzer-fuzz-graphics-XXXXXX";
-    folder = mkdtemp(pattern);
-    std::atexit(removeFolder);
-    headless::useFileTree(folder.c_str(), "fuzz", (folder + "/Ranzer").c_str());
+    fuzz_scratch::scratchFolder("Fuzz.Rez");
 }
 
 // 8 bits full screen, 15 bits in a window, 16 bits full screen with a frame buffer.
@@ -87,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writer.addStored(entry);
     writer.beginGroup(0, 10);
     writer.addStored(entry);
-    if (!writer.writeFile(folder + "/Fuzz.Rez", authoring::ByteOrder::Little)) return 0;
+    if (!writer.writeFile(fuzz_scratch::folder + "/Fuzz.Rez", authoring::ByteOrder::Little)) return 0;
     ResourceFile file{};
     if (openResourceFile(&file, ".D25:Fuzz.Rez", 0) != 0) return 0;
     drawFont(&file);

@@ -1,7 +1,5 @@
 // Opens arbitrary bytes as a resource file and loads every entry. The drive map is rooted
 // at an empty folder, so entry names that override packed data find nothing outside it.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,31 +9,20 @@
 #include "files/resource_directory.h"
 #include "files/resource_file.h"
 #include "files_fuzz_setup.h"
-#include "platform/headless/file_tree.h"
+#include "scratch_folder.h"
 
 namespace {
 
-std::string folder;
-
-void removeFolder() {
-    std::remove((folder + "/Fuzz.Rez").c_str());
-    rmdir(folder.c_str());
-}
-
 void prepare() {
-    if (!folder.empty()) return;
     startFuzzMemory();
-    char pattern[] = "/tmp/ranzer-fuzz-rez-XXXXXX";
-    folder = mkdtemp(pattern);
-    std::atexit(removeFolder);
-    headless::useFileTree(folder.c_str(), "fuzz", (folder + "/Ranzer").c_str());
+    fuzz_scratch::scratchFolder("Fuzz.Rez");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     prepare();
-    if (std::FILE* out = std::fopen((folder + "/Fuzz.Rez").c_str(), "wb")) {
+    if (std::FILE* out = std::fopen((fuzz_scratch::folder + "/Fuzz.Rez").c_str(), "wb")) {
         std::fwrite(data, 1, size, out);
         std::fclose(out);
     }

@@ -167,6 +167,8 @@ int openDisplay(uint32_t width, uint32_t height, uint32_t depth, uint32_t flags)
     }
     displayWidth = width;
     displayHeight = height;
+    // A new size rebuilds the whole row table at the first lock, even at an equal pitch.
+    rowOffsets[1] = 0xFFFFFFFF;
     clipRect = Rect{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
     bool fullScreen = (flags & FullScreen) != 0;
     state.fullScreen = fullScreen;

@@ -30,6 +30,9 @@ struct Shape {
     uint32_t depth;  // pixelDepth at conversion; pixels of another depth are reloaded
 };
 
+// A shape is known by its address from initShape to freeShape (so that a depth change can
+// reach every one): it is not copied or moved meanwhile.
+
 struct ShapeSize {
     uint32_t width, height;
 };

@@ -295,6 +295,10 @@ TEST_F(Display, RefusesFramesItsRowTableCannotHold) {
     EXPECT_EQ(openDisplay(320, 200, 8, FullScreen), 0);
     lockFrame();
     EXPECT_EQ(framePitch, 320u);
+    // A taller frame of the same pitch gets the rows the smaller one had no use for.
+    EXPECT_EQ(openDisplay(320, 480, 8, FullScreen), 0);
+    lockFrame();
+    EXPECT_EQ(rowOffsets[479], 479u * 320);
 }
 
 }  // namespace

@@ -54,11 +54,9 @@ protected:
         resources.close();
         DisplayTest::TearDown();
     }
-    Shape bind(uint32_t id) {
-        Shape s;
-        initShapeFromResource(&s, &resources.file, id);
-        return s;
-    }
+    // Shapes are known by their address (a depth change finds them all), so they are bound
+    // where they live.
+    void bind(Shape* s, uint32_t id) { initShapeFromResource(s, &resources.file, id); }
 
     Bytes palette;
     ResourceFixture resources;
@@ -68,7 +66,9 @@ TEST_F(Shapes, DrawnAtTheirOffsetsAndClippedInEveryDepth) {
     for (const DepthCase& depth : DepthCases) {
         SCOPED_TRACE(depth.name);
         open(depth);
-        Shape opaque = bind(1), holed = bind(2);
+        Shape opaque, holed;
+        bind(&opaque, 1);
+        bind(&holed, 2);
         Bytes a = pattern(20, 20, false), b = pattern(16, 12, true);
         fillFrame(Background);
         drawShape(&opaque, -10, -10);
@@ -104,7 +104,8 @@ TEST_F(Shapes, DrawnAtTheirOffsetsAndClippedInEveryDepth) {
 TEST_F(Shapes, BlackStaysVisibleAndIndexZeroStaysTransparent) {
     for (const DepthCase& depth : DepthCases) {
         open(depth);
-        Shape s = bind(6);
+        Shape s;
+        bind(&s, 6);
         fillFrame(Background);
         drawShape(&s, 0, 0);
         EXPECT_EQ(framePixel(1, 0), Background) << depth.name;
@@ -144,7 +145,8 @@ TEST_F(Shapes, StretchedDrawsIgnoreTheClipAndStopAtTheFrame) {
     for (const DepthCase& depth : DepthCases) {
         open(depth);
         for (const Source& source : sources) {
-            Shape s = bind(source.id);
+            Shape s;
+            bind(&s, source.id);
             for (const Rect& r : rects) {
                 SCOPED_TRACE(std::string(depth.name) + " shape " + std::to_string(source.id) + " rect " +
                              std::to_string(r.left) + "," + std::to_string(r.top));
@@ -166,7 +168,8 @@ TEST_F(Shapes, StretchedDrawsIgnoreTheClipAndStopAtTheFrame) {
 
 TEST_F(Shapes, QueriesAnswerFromTheRememberedFields) {
     open(DepthCases[2]);
-    Shape s = bind(2);
+    Shape s;
+    bind(&s, 2);
     Rect bounds;
     getShapeBounds(&s, &bounds);
     EXPECT_EQ(bounds.left, 5);
@@ -198,7 +201,8 @@ TEST_F(Shapes, QueriesAnswerFromTheRememberedFields) {
 TEST_F(Shapes, UnreadableSourcesDrawNothingAndAnswerZero) {
     open(DepthCases[0]);
     for (uint32_t id : {4u, 5u, 99u}) {
-        Shape s = bind(id);
+        Shape s;
+        bind(&s, id);
         fillFrame(Background);
         drawShape(&s, 0, 0);
         Rect full{0, 0, 640, 480};
@@ -217,7 +221,9 @@ TEST_F(Shapes, UnreadableSourcesDrawNothingAndAnswerZero) {
 
 TEST_F(Shapes, ResidentPixelsSurvivePurgingAndPurgeableOnesReload) {
     open(DepthCases[2]);
-    Shape resident = bind(1), purgeable = bind(2);
+    Shape resident, purgeable;
+    bind(&resident, 1);
+    bind(&purgeable, 2);
     ensureShapeLoaded(&resident);
     drawShape(&purgeable, 0, 0);
     makeShapeResident(&resident);
@@ -236,7 +242,8 @@ TEST_F(Shapes, ResidentPixelsSurvivePurgingAndPurgeableOnesReload) {
 
 TEST_F(Shapes, APurgedShapeReloadsInTheDepthOfTheMoment) {
     open(DepthCases[2]);
-    Shape s = bind(1);
+    Shape s;
+    bind(&s, 1);
     drawShape(&s, 0, 0);
     uint32_t at16 = framePixel(3, 3);
     purgeMemory(0xFFFFFFFF);
@@ -255,7 +262,9 @@ TEST_F(Shapes, APurgedShapeReloadsInTheDepthOfTheMoment) {
 
 TEST_F(Shapes, SwitchingFullScreenReloadsEveryShapeWhenTheLayoutChanges) {
     open(DepthCases[2]);
-    Shape a = bind(1), b = bind(2);
+    Shape a, b;
+    bind(&a, 1);
+    bind(&b, 2);
     drawShape(&a, 0, 0);
     drawShape(&b, 0, 0);
     makeShapeResident(&b);

@@ -145,6 +145,24 @@ RgbaImage fontSheet(const PictureSet& pictures, const std::vector<GameFont>& fon
     return sheet;
 }
 
+// Half-size copy (each pixel the mean of four).
+RgbaImage halfSize(const RgbaImage& image) {
+    RgbaImage out(image.width / 2, image.height / 2);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            int sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const Rgba p = image.at(2 * x + dx, 2 * y + dy);
+                    sum[0] += p.r;
+                    sum[1] += p.g;
+                    sum[2] += p.b;
+                }
+            out.at(x, y) = {uint8_t(sum[0] / 4), uint8_t(sum[1] / 4), uint8_t(sum[2] / 4), 255};
+        }
+    return out;
+}
+
 }  // namespace
 
 void writeReviewSheets(const std::string& folder, const PictureSet& pictures, const Palette& gamePalette,
@@ -155,11 +173,20 @@ void writeReviewSheets(const std::string& folder, const PictureSet& pictures, co
         std::snprintf(name, sizeof name, "/pictures/%04d.png", number);
         writePng(toRgba(picture), folder + name);
     }
-    for (const ComposedScreen& screen : screens()) {
+    // Every screen in 16-bit and 8-bit colour, and all of them side by side at half size.
+    const std::vector<ComposedScreen> all = screens();
+    RgbaImage overview(640, 240 * int(all.size()));
+    int row = 0;
+    for (const ComposedScreen& screen : all) {
         const RgbaImage image = compose(pictures, screen);
-        writePng(asHighColour(image), folder + "/" + screen.name + ".png");
-        writePng(asPaletted(image, gamePalette), folder + "/" + screen.name + "-8bit.png");
+        const RgbaImage high = asHighColour(image), paletted = asPaletted(image, gamePalette);
+        writePng(high, folder + "/" + screen.name + ".png");
+        writePng(paletted, folder + "/" + screen.name + "-8bit.png");
+        drawOver(overview, halfSize(high), 0, 240 * row);
+        drawOver(overview, halfSize(paletted), 320, 240 * row);
+        ++row;
     }
+    writePng(overview, folder + "/overview.png");
     std::vector<int> buttons;
     for (int n = 10; n <= 27; ++n) buttons.push_back(n);
     writePng(contactSheet(pictures, buttons, 1), folder + "/shared-buttons.png");

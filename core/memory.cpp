@@ -111,7 +111,7 @@ void freeHandle(Handle h) {
     if (h->purgeNext) unlinkPurge(h);
     HandleRecord* below = h->prev;
     uint8_t* block = bytesOf(h);
-    uint32_t size = h->size;
+    uint64_t size = h->size;
     unlink(h);
     // The record is spare before the range goes back, so the release always has a node.
     giveRecord(h);
@@ -135,7 +135,7 @@ void setPurgeable(Handle h, bool on) {
     if (on && h->address) linkPurgeHead(h);
 }
 
-uint32_t handleSize(Handle h) { return h ? h->size : 0; }
+uint32_t handleSize(Handle h) { return h ? static_cast<uint32_t>(h->size) : 0; }
 
 void purgeHandle(Handle h) {
     if (!h || !h->address || (h->flags & Unmanaged)) return;

@@ -2,11 +2,13 @@
 #pragma once
 #include <cstdint>
 
-// A handle record, or a free-list node of the same shape. Pointer fields take the native
-// width, so the third word is as wide as a pointer: a node keeps its owner there.
+// A handle record, or a free-list node of the same shape. Every word that can hold an
+// address is as wide as a pointer: the links, the block address, the third word (a node
+// keeps its owner there) and the size (the address list's sentinels span the address space
+// below and above the heap with it).
 struct HandleRecord {
-    void* address;  // current block address; null when purged
-    uint32_t size;  // size the owner asked for; the block occupies it rounded up to 16
+    void* address;   // current block address; null when purged
+    uintptr_t size;  // size the owner asked for; the block occupies it rounded up to 16
     union {
         uint32_t flags;       // handle: bits 0-15 attributes, bits 16-31 tag
         HandleRecord* owner;  // free node: the used record whose block lies just below
@@ -32,10 +34,10 @@ inline T* deref(Handle h) { return h ? static_cast<T*>(h->address) : nullptr; }
 
 // Sizing, set before startMemoryManager.
 // The super chunk is reserved address space; its pages become resident as blocks use them.
-// It is capped at maxSuperChunkSize: block and free-node sizes are 32-bit, so the heap must
-// stay below 4 GiB, and since purgeable resources are only thrown away when the heap is full,
-// its size is also the ceiling of the game's resident memory. 512 MiB is far more than the
-// game's resources and buffers need at once.
+// It is capped at maxSuperChunkSize: requested sizes and the sizes the dump prints are
+// 32-bit, so the heap must stay below 4 GiB, and since purgeable resources are only thrown
+// away when the heap is full, its size is also the ceiling of the game's resident memory.
+// 512 MiB is far more than the game's resources and buffers need at once.
 constexpr uint64_t maxSuperChunkSize = uint64_t{512} << 20;
 extern uint64_t superChunkSize;  // default maxSuperChunkSize
 extern uint32_t handleRecordCount;

@@ -1,5 +1,6 @@
-// The memory dump: the used, purged and free lists as tables in the debug log. Pointers
-// print as 8 hex digits, which on 64-bit builds are their low 32 bits.
+// The memory dump: the used, purged and free lists as tables in the debug log. Pointers and
+// sizes print as 8 hex digits, which on 64-bit builds are their low 32 bits (for the
+// sentinels' sizes, the low halves of the spans outside the heap).
 #include <cstring>
 
 #include "core/errors.h"
@@ -29,7 +30,7 @@ void logRow(uint32_t row, const HandleRecord* r, uint32_t thirdWord) {
     out = hexField(out, low32(r->address), 8);
     out = hexField(out, thirdWord & 0xFFFF, 4);
     out = hexField(out, thirdWord >> 16, 4);
-    out = hexField(out, r->size, 8);
+    out = hexField(out, static_cast<uint32_t>(r->size), 8);
     out = hexField(out, low32(r->prev), 8);
     out = formatHex(low32(r->next), out, 8 | ZeroPad | NoTerminator);
     std::strcpy(out, "\n");

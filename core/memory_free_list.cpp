@@ -15,7 +15,7 @@ void insertNode(HandleRecord* after, uint8_t* address, uint64_t bytes, HandleRec
         return;
     }
     node->address = address;
-    node->size = static_cast<uint32_t>(bytes);
+    node->size = bytes;
     node->owner = owner;
     linkAfter(after, node);
 }
@@ -33,7 +33,7 @@ void releaseRange(uint8_t* address, uint64_t size, HandleRecord* owner) {
     while (below != list && bytesOf(below) > address) below = below->prev;
     HandleRecord* above = below->next;
     if (below != list && nodeEnd(below) == address) {
-        below->size += static_cast<uint32_t>(bytes);
+        below->size += bytes;
         below->owner = owner;
         if (above != list && nodeEnd(below) == bytesOf(above)) {
             below->size += above->size;
@@ -42,7 +42,7 @@ void releaseRange(uint8_t* address, uint64_t size, HandleRecord* owner) {
         }
     } else if (above != list && address + bytes == bytesOf(above)) {
         above->address = address;
-        above->size += static_cast<uint32_t>(bytes);
+        above->size += bytes;
         above->owner = owner;
     } else {
         insertNode(below, address, bytes, owner);
@@ -66,13 +66,13 @@ void takeRange(uint8_t* address, uint64_t size, HandleRecord* owner, HandleRecor
     }
     node->owner = owner;
     if (address != bytesOf(node)) {
-        node->size = static_cast<uint32_t>(address - bytesOf(node));
+        node->size = static_cast<uintptr_t>(address - bytesOf(node));
     } else if (node->size == bytes) {
         unlink(node);
         giveRecord(node);
     } else {
         node->address = address + bytes;
-        node->size -= static_cast<uint32_t>(bytes);
+        node->size -= bytes;
     }
 }
 

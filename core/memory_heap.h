@@ -30,9 +30,9 @@ constexpr uint32_t ExtensionRecords = 500;
 constexpr uint64_t ExtensionBytes = sizeof(void*) + ExtensionRecords * sizeof(HandleRecord);
 
 inline uint8_t* bytesOf(const HandleRecord* r) { return static_cast<uint8_t*>(r->address); }
-// Where a used block ends; the low sentinel covers everything below the heap.
+// Where a used block, or the low sentinel (address 0, sized up to the heap start), ends.
 inline uint8_t* blockEnd(const HandleRecord* r) {
-    return r == &state.low ? state.heapStart : bytesOf(r) + round16(r->size);
+    return reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(r->address) + round16(r->size));
 }
 inline uint8_t* nodeEnd(const HandleRecord* node) { return bytesOf(node) + node->size; }
 

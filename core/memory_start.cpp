@@ -5,6 +5,7 @@
 #include "core/exit_handlers.h"
 #include "core/memory.h"
 #include "core/memory_chunk_search.h"
+#include "core/memory_chunk_source.h"
 #include "core/memory_heap.h"
 #include "platform/platform.h"
 
@@ -16,19 +17,22 @@ uint32_t minimumOsChunk = 65536;
 
 namespace {
 
+constexpr ChunkSource PlatformChunks{platform::reserveMemory, platform::releaseMemory};
+ChunkSource chunkSource = PlatformChunks;
+
 bool canReserve(uint64_t bytes) {
-    void* block = platform::reserveMemory(bytes);
+    void* block = chunkSource.reserve(bytes);
     if (!block) return false;
-    platform::releaseMemory(block, bytes);
+    chunkSource.release(block, bytes);
     return true;
 }
 
 void takeSuperChunk() {
     uint64_t size = std::min(superChunkSize, maxSuperChunkSize);
-    void* chunk = platform::reserveMemory(size);
+    void* chunk = chunkSource.reserve(size);
     if (!chunk) {
         size = searchReservableSize(size, canReserve);
-        chunk = platform::reserveMemory(size);
+        chunk = chunkSource.reserve(size);
     }
     state.chunk = static_cast<uint8_t*>(chunk);
     state.chunkBytes = chunk ? size : 0;
@@ -47,8 +51,6 @@ void resetLists() {
     state.freeList = HandleRecord{};
     state.freeList.next = state.freeList.prev = &state.freeList;
 }
-
-uint32_t low32(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
 
 }  // namespace
 
@@ -89,11 +91,10 @@ void startMemoryManager() {
 
     state.heapStart = start + round16(recordBytes);
     state.heapEnd = start + size;
-    // The sentinels' sizes are 32-bit words: on 64-bit builds they hold the low halves of
-    // the boundaries, which only the dump shows.
-    state.low.size = low32(state.heapStart);
+    // The sentinels cover the whole address space outside the heap.
+    state.low.size = reinterpret_cast<uintptr_t>(state.heapStart);
     state.high.address = state.heapEnd;
-    state.high.size = 0xFFFFFFFFu - low32(state.heapEnd);
+    state.high.size = UINTPTR_MAX - reinterpret_cast<uintptr_t>(state.heapEnd);
     state.started = true;
     if (state.heapEnd > state.heapStart) releaseRange(state.heapStart, state.heapEnd - state.heapStart, &state.low);
 }
@@ -101,6 +102,10 @@ void startMemoryManager() {
 void releaseMemoryManager() {
     if (!state.chunk || state.low.next != &state.high) return;
     releaseExtensions();
-    platform::releaseMemory(state.chunk, state.chunkBytes);
+    chunkSource.release(state.chunk, state.chunkBytes);
     state = State{};
+}
+
+void setSuperChunkSource(ChunkSource source) {
+    chunkSource = source.reserve && source.release ? source : PlatformChunks;
 }

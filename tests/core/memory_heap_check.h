@@ -16,6 +16,9 @@ namespace memory_check {
 inline uint64_t round16(uint64_t n) { return (n + 15) & ~uint64_t{15}; }
 inline const uint8_t* bytes(const HandleRecord* r) { return static_cast<const uint8_t*>(r->address); }
 inline uint32_t low32(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
+// Where a record's range ends, as a full-width address (the sentinels' ranges start at 0 or
+// end at the top of the address space).
+inline uintptr_t spanEnd(const HandleRecord* r) { return reinterpret_cast<uintptr_t>(r->address) + r->size; }
 
 // Walks a circular list from its sentinel through the given links, checking that each link
 // is mirrored; fails on a list longer than limit (a cycle that misses the sentinel).
@@ -39,10 +42,11 @@ inline std::string heapViolation(bool accountRecords = true) {
     const HandleRecord* low = v.lowSentinel;
     const HandleRecord* high = v.highSentinel;
 
-    // Sentinels.
-    if (low->address || low->size != low32(v.heapStart) || low->purgeNext) return "low sentinel changed";
-    if (high->address != v.heapEnd || high->size != 0xFFFFFFFFu - low32(v.heapEnd) || high->purgeNext)
-        return "high sentinel changed";
+    // Sentinels: the low one spans everything below the heap, the high one everything above.
+    if (low->address || spanEnd(low) != reinterpret_cast<uintptr_t>(v.heapStart) || low->purgeNext)
+        return "low sentinel does not end at the heap start";
+    if (high->address != v.heapEnd || spanEnd(high) != UINTPTR_MAX || high->purgeNext)
+        return "high sentinel does not reach the top of the address space";
     if (reinterpret_cast<uintptr_t>(v.heapStart) % 16 || reinterpret_cast<uintptr_t>(v.heapEnd) % 16)
         return "heap bounds not aligned";
 

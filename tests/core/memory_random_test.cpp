@@ -11,6 +11,7 @@
 #include "memory_fixture.h"
 #include "memory_heap_check.h"
 #include "memory_pattern.h"
+#include "memory_placed_chunk.h"
 
 using namespace memory_check;
 
@@ -186,24 +187,45 @@ protected:
         return {};
     }
 
+    // Runs the operations, checking the heap and the model after each.
+    void run(int operations) {
+        for (int n = 0; n < operations;) {
+            if (!step()) continue;
+            bool deep = ++n % 256 == 0;
+            ASSERT_EQ(heapViolation(deep), "") << "after operation " << n;
+            ASSERT_EQ(modelViolation(deep), "") << "after operation " << n;
+        }
+        EXPECT_EQ(modelViolation(true), "");
+        // The run must have reached the paths that make it worth running.
+        EXPECT_GT(inspectMemory().extensionBlocks, 0u);
+        while (!blocks.empty()) release(blocks.size() - 1);
+        EXPECT_EQ(freeMemoryWithPurging(), heapBytes());
+    }
+
     std::mt19937 rng{20261221};
     std::vector<Block> blocks;
     uint32_t nextSeed = 1;
 };
 
-TEST_F(RandomMemory, EveryStepKeepsTheHeapConsistentAndTheContentsIntact) {
-    constexpr int Operations = 100000;
-    for (int n = 0; n < Operations;) {
-        if (!step()) continue;
-        bool deep = ++n % 256 == 0;
-        ASSERT_EQ(heapViolation(deep), "") << "after operation " << n;
-        ASSERT_EQ(modelViolation(deep), "") << "after operation " << n;
+TEST_F(RandomMemory, EveryStepKeepsTheHeapConsistentAndTheContentsIntact) { run(100000); }
+
+// The same run on heaps cut by a 4 GiB boundary, where an address kept in 32 bits breaks.
+class RandomMemoryAcrossBoundaries : public RandomMemory, public ::testing::WithParamInterface<Placement> {
+protected:
+    void SetUp() override {
+        PlacedChunks::place(GetParam());
+        RandomMemory::SetUp();
+        ASSERT_EQ(inspectMemory().chunk, PlacedChunks::chunk());
     }
-    EXPECT_EQ(modelViolation(true), "");
-    // The run must have reached the paths that make it worth running.
-    EXPECT_GT(inspectMemory().extensionBlocks, 0u);
-    while (!blocks.empty()) release(blocks.size() - 1);
-    EXPECT_EQ(freeMemoryWithPurging(), heapBytes());
-}
+    void TearDown() override {
+        RandomMemory::TearDown();
+        PlacedChunks::stop();
+    }
+};
+
+TEST_P(RandomMemoryAcrossBoundaries, EveryStepKeepsTheHeapConsistentAndTheContentsIntact) { run(25000); }
+
+INSTANTIATE_TEST_SUITE_P(Placements, RandomMemoryAcrossBoundaries, ::testing::ValuesIn(chunkPlacements),
+                         [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
 
 }  // namespace

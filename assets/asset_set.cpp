@@ -31,8 +31,8 @@ void checkAgainstCatalogue(int number, ResourceKind made) {
 
 AssetSet buildAssetSet() {
     AssetSet set;
-    for (const PictureSpec& spec : stagePictures()) set.pictures[spec.number] = renderPicture(spec, set.pictures);
-    for (const FontSpec& spec : stageFonts()) set.fonts.push_back(rasteriseFont(spec));
+    for (const PictureDesign& design : stagePictures()) set.pictures[design.number] = renderPicture(design, set.pictures);
+    for (const FontDesign& design : stageFonts()) set.fonts.push_back(rasteriseFont(design));
     set.gamePalette = buildGamePalette(set.pictures, set.fonts);
     set.sounds = stageSoundEffects();
     set.songs = stageSongs();

@@ -26,12 +26,12 @@ RgbaImage composeScreen(const PictureSet& pictures, const std::vector<int>& orde
     return screen;
 }
 
-IndexedPicture renderPicture(const PictureSpec& spec, const PictureSet& done) {
-    Canvas canvas(spec.area.left, spec.area.top, spec.area.width, spec.area.height);
-    spec.draw(canvas);
+IndexedPicture renderPicture(const PictureDesign& design, const PictureSet& done) {
+    Canvas canvas(design.area.left, design.area.top, design.area.width, design.area.height);
+    design.draw(canvas);
     RgbaImage image = canvas.image();
-    if (!spec.under.empty()) {
-        const RgbaImage backdrop = composeScreen(done, spec.under, spec.area);
+    if (!design.under.empty()) {
+        const RgbaImage backdrop = composeScreen(done, design.under, design.area);
         for (size_t i = 0; i < image.pixels.size(); ++i) {
             Rgba& p = image.pixels[i];
             p = p.a >= overlayThreshold ? blendOver(p, backdrop.pixels[i]) : Rgba{};
@@ -41,8 +41,8 @@ IndexedPicture renderPicture(const PictureSpec& spec, const PictureSet& done) {
         for (Rgba& p : image.pixels) p.a = p.a >= standaloneThreshold ? 255 : 0;
     }
     IndexedPicture picture = quantisePicture(image, true);
-    picture.number = spec.number;
-    picture.x = spec.area.left;
-    picture.y = spec.area.top;
+    picture.number = design.number;
+    picture.x = design.area.left;
+    picture.y = design.area.top;
     return picture;
 }

@@ -54,7 +54,7 @@ void drawCrosshair(const Canvas& canvas) {
 
 }  // namespace
 
-void addPointerPictures(std::vector<PictureSpec>& out) {
+void addPointerPictures(std::vector<PictureDesign>& out) {
     out.push_back({4, {-1, -1, 16, 24}, {}, drawArrow});
     out.push_back({5, {-20, -20, 41, 41}, {}, drawCrosshair});
 }

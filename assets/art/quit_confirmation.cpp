@@ -39,7 +39,7 @@ std::vector<int> titleMenuAtRest() {
 
 }  // namespace
 
-void addQuitConfirmationPictures(std::vector<PictureSpec>& out) {
+void addQuitConfirmationPictures(std::vector<PictureDesign>& out) {
     const std::vector<int> beneath = titleMenuAtRest();
     out.push_back({quitPanelPicture, areaOf(quitPanelBounds), beneath, drawQuitPanel});
     std::vector<int> overPanel = beneath;

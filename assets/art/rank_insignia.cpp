@@ -98,7 +98,7 @@ void drawInsignia(const Canvas& canvas, const Area& a, int rank) {
 
 }  // namespace
 
-void addRankInsigniaPictures(std::vector<PictureSpec>& out) {
+void addRankInsigniaPictures(std::vector<PictureDesign>& out) {
     for (int set = 0; set < 2; ++set) {
         const int first = set == 0 ? mapRankInsignia : playerListRankInsignia;
         const Area area = areaOf(set == 0 ? mapRankInsigniaBounds : playerListRankInsigniaBounds);

@@ -43,7 +43,7 @@ void drawSharedButton(const Canvas& c, const Area& area, const SharedButtonLook&
 
 }  // namespace
 
-void addSharedButtonPictures(std::vector<PictureSpec>& out) {
+void addSharedButtonPictures(std::vector<PictureDesign>& out) {
     for (size_t i = 0; i < std::size(sharedButtons); ++i) {
         const SharedButtonLayout& button = sharedButtons[i];
         const SharedButtonLook look = looks[i];

@@ -1,7 +1,7 @@
 #include "assets/art/stage_pictures.h"
 
-std::vector<PictureSpec> stagePictures() {
-    std::vector<PictureSpec> out;
+std::vector<PictureDesign> stagePictures() {
+    std::vector<PictureDesign> out;
     addStartupPictures(out);
     addPointerPictures(out);
     addSharedButtonPictures(out);

@@ -3,13 +3,13 @@
 #pragma once
 #include <vector>
 
-#include "assets/art/picture_spec.h"
+#include "assets/art/picture_design.h"
 
-void addStartupPictures(std::vector<PictureSpec>& out);
-void addPointerPictures(std::vector<PictureSpec>& out);
-void addSharedButtonPictures(std::vector<PictureSpec>& out);
-void addRankInsigniaPictures(std::vector<PictureSpec>& out);
-void addTitlePictures(std::vector<PictureSpec>& out);
-void addQuitConfirmationPictures(std::vector<PictureSpec>& out);
+void addStartupPictures(std::vector<PictureDesign>& out);
+void addPointerPictures(std::vector<PictureDesign>& out);
+void addSharedButtonPictures(std::vector<PictureDesign>& out);
+void addRankInsigniaPictures(std::vector<PictureDesign>& out);
+void addTitlePictures(std::vector<PictureDesign>& out);
+void addQuitConfirmationPictures(std::vector<PictureDesign>& out);
 
-std::vector<PictureSpec> stagePictures();
+std::vector<PictureDesign> stagePictures();

@@ -157,7 +157,7 @@ void drawRangeRules(const Canvas& canvas) {
 
 }  // namespace
 
-void addStartupPictures(std::vector<PictureSpec>& out) {
+void addStartupPictures(std::vector<PictureDesign>& out) {
     out.push_back({2, screen, {}, drawEmblemCard});
     out.push_back({3, screen, {}, drawRangeRules});
 }

@@ -83,7 +83,7 @@ const ButtonLabel titleLabels[] = {
 
 }  // namespace
 
-void addTitlePictures(std::vector<PictureSpec>& out) {
+void addTitlePictures(std::vector<PictureDesign>& out) {
     out.push_back({titleBackgroundPicture, areaOf(titleBackgroundBounds), {}, drawTitleBackground});
     out.push_back({titleMenuPicture, areaOf(titleMenuBounds), {titleBackgroundPicture}, drawTitleMenuPanel});
     int i = 0;

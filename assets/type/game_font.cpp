@@ -35,9 +35,9 @@ Coverage renderGlyph(FT_Face face, int code) {
 
 }  // namespace
 
-GameFont rasteriseFont(const FontSpec& spec) {
-    FT_Face face = typefaceFace(spec.typeface);
-    if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(spec.pixelSize)) != 0)
+GameFont rasteriseFont(const FontDesign& design) {
+    FT_Face face = typefaceFace(design.typeface);
+    if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(design.pixelSize)) != 0)
         throw std::runtime_error("FreeType cannot size the font");
     std::vector<Coverage> glyphs;
     int ascent = 0, descent = 0;
@@ -48,9 +48,9 @@ GameFont rasteriseFont(const FontSpec& spec) {
         ascent = std::max(ascent, g.top);
         descent = std::max(descent, g.height - g.top);
     }
-    const int pad = spec.rimKind == Rim::Outline ? 1 : 0;  // outline room above and to the left
+    const int pad = design.rimKind == Rim::Outline ? 1 : 0;  // outline room above and to the left
     GameFont font;
-    font.number = spec.number;
+    font.number = design.number;
     font.first = firstFontCode;
     font.height = pad + ascent + descent + 1;
     for (const Coverage& g : glyphs) {
@@ -64,7 +64,7 @@ GameFont rasteriseFont(const FontSpec& spec) {
             for (int x = 0; x < width; ++x) {
                 const double f = faceAt(x, y);
                 double rim = std::max({faceAt(x - 1, y - 1), faceAt(x - 1, y), faceAt(x, y - 1)});
-                if (spec.rimKind == Rim::Outline)
+                if (design.rimKind == Rim::Outline)
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx) rim = std::max(rim, faceAt(x + dx, y + dy));
                 const double cover = f + rim * (1 - f);
@@ -74,11 +74,11 @@ GameFont rasteriseFont(const FontSpec& spec) {
             }
         font.glyphs.push_back(std::move(nibbles));
     }
-    font.colours.push_back(spec.rim);
+    font.colours.push_back(design.rim);
     for (int level = 1; level <= 15; ++level) {
         const double t = (level - 1) / 14.0;
         auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(std::lround(a + (b - a) * t)); };
-        font.colours.push_back({mix(spec.rim.r, spec.face.r), mix(spec.rim.g, spec.face.g), mix(spec.rim.b, spec.face.b)});
+        font.colours.push_back({mix(design.rim.r, design.face.r), mix(design.rim.g, design.face.g), mix(design.rim.b, design.face.b)});
     }
     return font;
 }

@@ -13,7 +13,7 @@ enum class Rim {
     Outline,  // a dark outline all round, plus the drop shadow
 };
 
-struct FontSpec {
+struct FontDesign {
     int number;
     Typeface typeface;
     int pixelSize;  // FreeType pixel size of the em
@@ -34,6 +34,6 @@ struct GameFont {
 constexpr int firstFontCode = 32;
 constexpr int lastFontCode = 126;
 
-GameFont rasteriseFont(const FontSpec& spec);
+GameFont rasteriseFont(const FontDesign& design);
 // The resource layout: height, count, first code, widths, offset table, glyphs, colour list.
 std::vector<uint8_t> encodeFontResource(const GameFont& font);

@@ -1,6 +1,6 @@
 #include "assets/type/stage_fonts.h"
 
-std::vector<FontSpec> stageFonts() {
+std::vector<FontDesign> stageFonts() {
     return {
         // 6, the large font: the HUD over the scenes, form fields and table headings.
         {6, Typeface::SansBold, 16, {250, 238, 200}, {16, 12, 6}, Rim::Outline},

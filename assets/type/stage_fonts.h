@@ -4,4 +4,4 @@
 
 #include "assets/type/game_font.h"
 
-std::vector<FontSpec> stageFonts();
+std::vector<FontDesign> stageFonts();

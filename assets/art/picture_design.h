@@ -9,7 +9,7 @@
 #include "assets/draw/canvas.h"
 #include "widgets/screen_box.h"
 
-struct PictureSpec {
+struct PictureDesign {
     int number = 0;
     Area area;
     // Pictures the game draws beneath this one, bottom first. The picture is drawn over

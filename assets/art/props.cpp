@@ -39,7 +39,15 @@ void paperTarget(const Canvas& canvas, double cx, double cy, double size, double
     const Pattern sheet = paper({canvas.left(), canvas.top(), canvas.width(), canvas.height()}, seed);
     cairo_rectangle(cr, -w / 2, -h / 2, w, h);
     cairo_set_source(cr, sheet.get());
+    cairo_fill_preserve(cr);
+    // The sheet lifts a little towards its lower corner, away from the light.
+    cairo_pattern_t* curl = cairo_pattern_create_linear(-w / 2, -h / 2, w / 2, h / 2);
+    cairo_pattern_add_color_stop_rgba(curl, 0.0, 1, 1, 0.95, 0.10);
+    cairo_pattern_add_color_stop_rgba(curl, 0.6, 0, 0, 0, 0.0);
+    cairo_pattern_add_color_stop_rgba(curl, 1.0, 0.2, 0.12, 0.0, 0.14);
+    cairo_set_source(cr, curl);
     cairo_fill(cr);
+    cairo_pattern_destroy(curl);
 
     // Rings 1 to 10; the black aiming mark covers rings 7 and in.
     const double ringStep = w * 0.043;

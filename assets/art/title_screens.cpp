@@ -51,6 +51,13 @@ void drawTitleBackground(const Canvas& canvas) {
         cairo_fill(cr);
     }
     vignette(cr, screen, 120, 460, 0.55);
+    // A warm pool of lamp light on the bench where the target lies.
+    cairo_pattern_t* lamp = cairo_pattern_create_radial(210, 250, 10, 210, 250, 300);
+    cairo_pattern_add_color_stop_rgba(lamp, 0, 1.0, 0.80, 0.50, 0.16);
+    cairo_pattern_add_color_stop_rgba(lamp, 1, 1.0, 0.80, 0.50, 0.0);
+    cairo_set_source(cr, lamp);
+    cairo_paint(cr);
+    cairo_pattern_destroy(lamp);
     paperTarget(canvas, 196, 262, 206, -0.06, 6, 2801);
     thumbtack(canvas, 196 - 86, 262 - 112, 5);
     thumbtack(canvas, 196 + 80, 262 - 117, 5);

@@ -1,6 +1,9 @@
 #include "assets/asset_set.h"
 
+#include <future>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 #include <string>
 
 #include "assets/art/stage_pictures.h"
@@ -31,11 +34,12 @@ void checkAgainstCatalogue(int number, ResourceKind made) {
 
 AssetSet buildAssetSet() {
     AssetSet set;
+    // The sounds share nothing with the drawing, so they are made on a second thread.
+    auto sounds = std::async(std::launch::async, [] { return std::make_pair(stageSoundEffects(), stageSongs()); });
     for (const PictureDesign& design : stagePictures()) set.pictures[design.number] = renderPicture(design, set.pictures);
     for (const FontDesign& design : stageFonts()) set.fonts.push_back(rasteriseFont(design));
     set.gamePalette = buildGamePalette(set.pictures, set.fonts);
-    set.sounds = stageSoundEffects();
-    set.songs = stageSongs();
+    std::tie(set.sounds, set.songs) = sounds.get();
     return set;
 }
 

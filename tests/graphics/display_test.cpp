@@ -3,6 +3,10 @@
 // position kept across full screen.
 #include <gtest/gtest.h>
 
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "graphics/blitters.h"
@@ -299,6 +303,47 @@ TEST_F(Display, RefusesFramesItsRowTableCannotHold) {
     EXPECT_EQ(openDisplay(320, 480, 8, FullScreen), 0);
     lockFrame();
     EXPECT_EQ(rowOffsets[479], 479u * 320);
+}
+
+// Reads an 8-bit RGB PNG back; empty when it is not one.
+Bytes readPng(const std::string& path, uint32_t* width, uint32_t* height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    Bytes rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+    *width = image.width;
+    *height = image.height;
+    return rgb;
+}
+
+TEST_F(Display, ShownFramesAreHashedAndWrittenAsPng) {
+    std::string path = (std::filesystem::temp_directory_path() / ("ranzer-frame-" + std::to_string(getpid()) + ".png")).string();
+    EXPECT_FALSE(headless::writeShownFramePng(path.c_str()));
+    ASSERT_EQ(openDisplay(640, 480, 16, FullScreen), 0);
+    lockFrame();
+    fillFrame(0);
+    for (int32_t x = 0; x < 640; ++x) setFramePixel(x, x % 480, colourToPixel(static_cast<uint8_t>(x), 255, static_cast<uint8_t>(255 - x), 16));
+    presentFrame();
+    const uint8_t* rgb = headless::shownFrameRgb();
+    Bytes shown(rgb, rgb + 640 * 480 * 3);
+    uint64_t hash = headless::shownFrameHash();
+    EXPECT_EQ(hash, headless::rgbHash(shown.data(), shown.size()));
+    ASSERT_TRUE(headless::writeShownFramePng(path.c_str()));
+    uint32_t w = 0, h = 0;
+    EXPECT_EQ(readPng(path, &w, &h), shown);
+    EXPECT_EQ(w, 640u);
+    EXPECT_EQ(h, 480u);
+    std::filesystem::remove(path);
+    // The same frame again hashes the same; one pixel more does not.
+    lockFrame();
+    presentFrame();
+    EXPECT_EQ(headless::shownFrameHash(), hash);
+    lockFrame();
+    setFramePixel(5, 300, 0xFFFF);
+    presentFrame();
+    EXPECT_NE(headless::shownFrameHash(), hash);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The interface sounds: the click (245), the game choice (173), the refusal (167) and
 // the paging report (193). Each number also serves the firing line (173 the machine
 // gun's empty click, 167 an impact, 193 a rifle report), so each is made to fit both.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/audio/interface_sounds.h"
@@ -9,8 +10,9 @@
 
 namespace {
 
-// A struck metal part: a few inharmonic partials, each dying at its own rate.
-Samples ring(double base, double seconds, float level, uint64_t seed) {
+// A struck metal part: a few inharmonic partials, each dying at its own rate; `damping`
+// is how fast the lowest one dies.
+Samples ring(double base, double seconds, float level, uint64_t seed, double damping = 18) {
     const double partials[][3] = {{1.0, 1.0, 1.0}, {2.76, 0.5, 1.8}, {5.40, 0.25, 3.2}, {8.93, 0.12, 5.0}};
     Samples out(size_t(sampleCount(seconds)), 0);
     Noise jitter(seed);
@@ -18,7 +20,7 @@ Samples ring(double base, double seconds, float level, uint64_t seed) {
         Oscillator osc(Oscillator::Sine, jitter.next() * 0.5 + 0.5);
         for (size_t i = 0; i < out.size(); ++i) {
             const double t = double(i) / audioRate;
-            out[i] += float(osc.next(base * p[0]) * p[1] * stableExp(-t * p[2] * 18) * level);
+            out[i] += float(osc.next(base * p[0]) * p[1] * stableExp(-t * p[2] * damping) * level);
         }
     }
     return out;
@@ -50,7 +52,7 @@ Samples thump(double from, double to, double seconds, double decay) {
 
 Samples click() {
     Samples s = burst(0.004, 0.0012, Filter::HighPass, 2500, 0.7, 245);
-    mixInto(s, ring(3100, 0.045, 0.55, 2451), 0, 1);
+    mixInto(s, ring(3100, 0.045, 0.55, 2451, 80), 0, 1);
     mixInto(s, thump(1400, 800, 0.03, 0.006), 0, 0.5f);
     return s;
 }
@@ -81,13 +83,20 @@ Samples rifleReport() {
     return wet;
 }
 
+// The last few milliseconds fade out, so that no sound stops with a click of its own.
+Samples faded(Samples s) {
+    const size_t fade = std::min(s.size(), size_t(sampleCount(0.004)));
+    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= float(i) / float(fade);
+    return s;
+}
+
 }  // namespace
 
 std::vector<SoundEffect> interfaceSounds() {
     return {
-        {167, toPcm16(refusal(), 0.80f)},
-        {173, toPcm16(gameChosen(), 0.75f)},
-        {193, toPcm16(rifleReport(), 0.92f)},
-        {245, toPcm16(click(), 0.70f)},
+        {167, toPcm16(faded(refusal()), 0.80f)},
+        {173, toPcm16(faded(gameChosen()), 0.75f)},
+        {193, toPcm16(faded(rifleReport()), 0.92f)},
+        {245, toPcm16(faded(click()), 0.70f)},
     };
 }

@@ -12,7 +12,7 @@
 namespace headless {
 
 // Puts the backend back to its start: clock at 0, empty message queue, window foreground
-// and not minimised, no driver, no listeners of others kept.
+// and not minimised, no driver, the display and the pointer as new. Clock listeners stay.
 void reset();
 
 // ---------------------------------------------------------------- virtual clock

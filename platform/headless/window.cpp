@@ -44,10 +44,12 @@ namespace headless {
 
 void reset() {
     State& s = state();
-    std::lock_guard<std::mutex> lock(queueMutex);
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        s.queue.clear();
+    }
     s.clock = 0;
     s.framesPresented = 0;
-    s.queue.clear();
     s.foreground = true;
     s.minimised = false;
     s.driver = nullptr;
@@ -55,6 +57,8 @@ void reset() {
     s.boxCaption.clear();
     s.boxText.clear();
     s.boxCount = 0;
+    resetDisplay();
+    resetPointer();
 }
 
 uint32_t now() { return state().clock; }

@@ -5,6 +5,7 @@
 #include "text_table.h"
 #include "uninstall_state.h"
 
+#include <atomic>
 #include <string>
 
 namespace {
@@ -54,8 +55,11 @@ void FillPathList(HWND dialog, const NameList& list)
 
 std::string progressText;
 bool progressShown;
+// While the RESTART dialog is up the progress dialog stays hidden, even when the dialog
+// manager would show it for the first time only after the pause began.
+std::atomic<bool> progressPaused;
 
-INT_PTR CALLBACK ProgressProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+INT_PTR CALLBACK ProgressProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -81,6 +85,9 @@ INT_PTR CALLBACK ProgressProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
             SetItem(dialog, IDC_PROGRESS_TEXT, progressShown ? progressText : "");
         }
         return TRUE;
+    case WM_WINDOWPOSCHANGING:
+        if (progressPaused) reinterpret_cast<WINDOWPOS*>(lParam)->flags &= ~UINT(SWP_SHOWWINDOW);
+        return FALSE;
     case WM_CLOSE:
         KillTimer(dialog, BlinkTimer);
         EndDialog(dialog, 0);
@@ -197,6 +204,7 @@ HANDLE StartProgressThread()
 void PauseProgress(bool paused)
 {
     HWND window = progressWindow;
+    progressPaused = paused;
     if (paused) {
         blinkFlag = false;
         if (window != nullptr) ShowWindow(window, SW_HIDE);

@@ -110,7 +110,8 @@ answer() {
   if ! helper show "$1" "$2" 30 >"$work/$4.txt"; then
     fail "dialog $4 did not appear"
     cat "$work/$4.txt"
-    return 1
+    screenshot "$4-missing"
+    report
   fi
   screenshot "$4"
   helper press "$1" "$2" "$3" >/dev/null
@@ -126,16 +127,19 @@ start_uninstall() {
 # of the prefix may go on.
 wait_for_copy() {
   wait "$first_stage" || true
-  local copy='Temp\\[0-9a-f]{8}\.exe'
-  timeout 60 bash -c "while pgrep -f '$copy' >/dev/null; do sleep 0.1; done" || fail "the working copy did not end"
+  local started=$SECONDS
+  while grep -qaE 'Temp\\[0-9a-f]{8}\.exe' /proc/[0-9]*/cmdline 2>/dev/null; do
+    [ $((SECONDS - started)) -lt 60 ] || { fail "the working copy did not end"; return; }
+    sleep 0.1
+  done
 }
 
-# hold WINPATH: another program keeps the file open without sharing until release.
+# hold WINPATH...: another program keeps the files open without sharing until release.
 hold() {
   rm -f "$drive/release"
-  "$WINE_LOADER" 'C:\tools\dialog_helper.exe' hold "$1" 'C:\release' >"$work/hold.txt" 2>/dev/null &
+  "$WINE_LOADER" 'C:\tools\dialog_helper.exe' hold 'C:\release' "$@" >"$work/hold.txt" 2>/dev/null &
   for _ in $(seq 200); do grep -q held "$work/hold.txt" 2>/dev/null && return 0; sleep 0.05; done
-  fail "could not hold $1"
+  fail "could not hold $*"
 }
 release() { touch "$drive/release"; }
 

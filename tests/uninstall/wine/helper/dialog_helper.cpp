@@ -5,13 +5,16 @@
 //   gone CAPTION ID SECONDS        waits until the dialog has closed
 //   blink CAPTION ID SECONDS       prints how long control ID showed and hid its text
 //   windows SECONDS                prints every visible top-level window that appears
-//   hold PATH STOPFILE             keeps PATH open without sharing until STOPFILE exists
+//   short PATH                     prints the 8.3 form of the path
+//   hold STOPFILE PATH...          keeps the files open without sharing until STOPFILE exists
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,10 +73,13 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM)
     std::printf("control %d %s %d: %s\n", id, name.c_str(), IsWindowVisible(control) ? 1 : 0, TextOf(control).c_str());
     if (name == "ListBox") {
         LRESULT lines = SendMessageA(control, LB_GETCOUNT, 0, 0);
+        // Asked in wide characters: the system carries only those between processes.
         for (LRESULT i = 0; i < lines; ++i) {
-            char line[1024] = {};
-            if (SendMessageA(control, LB_GETTEXTLEN, i, 0) < LRESULT(sizeof line))
-                SendMessageA(control, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line));
+            wchar_t wide[1024] = {};
+            char line[2048] = {};
+            if (SendMessageW(control, LB_GETTEXTLEN, i, 0) < LRESULT(std::size(wide)))
+                SendMessageW(control, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide));
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, line, sizeof line, nullptr, nullptr);
             std::printf("list %d: %s\n", id, line);
         }
     }
@@ -162,17 +168,31 @@ int Windows(double seconds)
     return 0;
 }
 
-int Hold(const char* path, const char* stopFile)
+int Hold(const char* stopFile, char** paths, int count)
 {
-    HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        std::printf("cannot hold %s\n", path);
-        return 1;
+    std::vector<HANDLE> files;
+    for (int i = 0; i < count; ++i) {
+        HANDLE file = CreateFileA(paths[i], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                  nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            std::printf("cannot hold %s\n", paths[i]);
+            return 1;
+        }
+        files.push_back(file);
     }
     std::printf("held\n");
     std::fflush(stdout);
     while (GetFileAttributesA(stopFile) == INVALID_FILE_ATTRIBUTES) Sleep(50);
-    CloseHandle(file);
+    for (HANDLE file : files) CloseHandle(file);
+    return 0;
+}
+
+int Short(const char* path)
+{
+    char shortPath[MAX_PATH];
+    DWORD length = GetShortPathNameA(path, shortPath, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return 1;
+    std::printf("%s\n", shortPath);
     return 0;
 }
 
@@ -186,7 +206,8 @@ int main(int argc, char** argv)
     if (command == "gone" && argc == 5) return Gone(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
     if (command == "blink" && argc == 5) return Blink(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
     if (command == "windows" && argc == 3) return Windows(std::atof(argv[2]));
-    if (command == "hold" && argc == 4) return Hold(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: dialog_helper show|press|gone|blink|windows|hold ...\n");
+    if (command == "short" && argc == 3) return Short(argv[2]);
+    if (command == "hold" && argc >= 4) return Hold(argv[2], argv + 3, argc - 3);
+    std::fprintf(stderr, "usage: dialog_helper show|press|gone|blink|windows|short|hold ...\n");
     return 2;
 }

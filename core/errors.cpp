@@ -20,13 +20,14 @@ void formatMessage(const char* format, va_list args) {
     std::vsnprintf(errorBuffer, sizeof errorBuffer, format, args);
 }
 
-[[noreturn]] void endFatally() {
+}  // namespace
+
+void fatalReportedError() {
+    if (fatalInProgress) return;
     fatalInProgress = 1;
     logText(errorBuffer);
     exitProgram(FatalExitStatus);
 }
-
-}  // namespace
 
 void reportError(const char* format, ...) {
     if (!format) return;
@@ -34,7 +35,8 @@ void reportError(const char* format, ...) {
     va_start(args, format);
     formatMessage(format, args);
     va_end(args);
-    if (errorsAreFatal) fatalError(errorBuffer);
+    // The message is already in the buffer: end the program with it as it stands.
+    if (errorsAreFatal) fatalReportedError();
 }
 
 void fatalError(const char* format, ...) {
@@ -49,7 +51,7 @@ void fatalError(const char* format, ...) {
         fatalInProgress = 1;
         exitProgram(FatalExitStatus);
     }
-    endFatally();
+    fatalReportedError();
 }
 
 int setErrorsFatal(int fatal) {

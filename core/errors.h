@@ -10,6 +10,9 @@ extern char errorBuffer[512];
 
 void reportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void fatalError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Ends the program with the message already in errorBuffer (returns only while a fatal
+// error is being handled).
+void fatalReportedError();
 int setErrorsFatal(int fatal);
 void logText(const char* text);
 void showMessageBox(const char* caption, const char* text);

@@ -11,7 +11,7 @@ void insertNode(HandleRecord* after, uint8_t* address, uint64_t bytes, HandleRec
     HandleRecord* node = takeRecord();
     if (!node) {
         // Without a node the range cannot be tracked; it stays out of use.
-        fatalError(errorBuffer);
+        fatalReportedError();
         return;
     }
     node->address = address;

@@ -21,7 +21,13 @@ echo "== the whole removal, silently"
 make_files 'C:\Ranzer\Game.exe' 'C:\Ranzer\Extras\Map.dat' 'C:\Ranzer\ReadOnly.txt' \
   'C:\Ranzer\Shared1.dll' 'C:\Ranzer\Shared2.dll' 'C:\Common\Shared3.dll' 'C:\Other\keep.txt'
 chmod a-w "$(unix_path 'C:\Ranzer\ReadOnly.txt')"
+# Drive D: is a CD-ROM with a file that a log names.
+mkdir -p "$work/disc" && echo disc >"$work/disc/Disc.txt"
+ln -s "$work/disc" "$WINEPREFIX/dosdevices/d:"
 import_registry <<'REG'
+[HKEY_LOCAL_MACHINE\Software\Wine\Drives]
+"d:"="cdrom"
+
 [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\SharedDLLs]
 "C:\\Ranzer\\Shared1.dll"=dword:00000001
 "C:\\RANZER\\SHARED2.DLL"=dword:00000002
@@ -53,6 +59,7 @@ kind 2
 0000000000000072 regdeletevalue "HKEY_LOCAL_MACHINE\Software\Ranzer" "Version"
 0000000000000075 regdeletekey "HKEY_LOCAL_MACHINE\Software\Ranzer"
 0000000000000085 delete "C:\Ranzer\uninstall.exe"
+0000000000000086 delete "D:\Disc.txt"
 0000000000000091 delete "C:\Ranzer\Uninstall Ranzer.log"
 LOG
 # The extras log, plain with its header in capitals, depends on the main log and its keys
@@ -87,6 +94,7 @@ wait "$watcher"
 settle
 check "no window without strings.dat" test ! -s "$work/windows_silent.txt"
 check "the installation folder is gone, so newest lines went first across both logs" test ! -e "$drive/Ranzer"
+check "a file on a CD-ROM is never removed" test -f "$work/disc/Disc.txt"
 check "what no log names stays" test -f "$(unix_path 'C:\Other\keep.txt')"
 check "the file still counted by others stays" test -f "$(unix_path 'C:\Common\Shared3.dll')"
 counts=$(shared_counts)

@@ -16,6 +16,8 @@
 
 namespace {
 
+#ifdef RANZER_GAME_DIR
+
 // Child processes end with these when a check fails, so the parent can tell which.
 enum Failure { Ok = 0, NotSkipped = 3, NoTitle = 4, NoMusic = 5, QuitTooSoon = 6, NoConfirmation = 7, Hung = 8 };
 
@@ -75,11 +77,13 @@ void session(void*) {
 }
 
 TEST(TitleSession, StartUpPicturesThenTitleMenuThenQuitWithYes) {
-#ifndef RANZER_GAME_DIR
-    GTEST_SKIP() << "built without the asset set";
-#else
     EXPECT_EXIT(runGameSession(RANZER_GAME_DIR, session, QuitTooSoon), ::testing::ExitedWithCode(0), "");
-#endif
 }
+
+#else
+
+TEST(TitleSession, StartUpPicturesThenTitleMenuThenQuitWithYes) { GTEST_SKIP() << "built without the asset set"; }
+
+#endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/memory.h"
 #include "core/screen_stack.h"
 #include "graphics/display.h"
+#include "graphics/display_messages.h"
 #include "graphics/fonts.h"
 #include "graphics/shapes.h"
 #include "graphics/shared_shapes.h"
@@ -54,17 +55,6 @@ void runIdleTasks() {
         h = next;
     }
     idleTasksRunning = false;
-}
-
-// Alt+Enter: between the window and full screen. A change of pixel layout makes every
-// shape reload in the new one.
-void switchFullScreen() {
-    uint32_t before = pixelDepth;
-    openDisplay(displayWidth, displayHeight, pixelDepth, SystemFrameBuffer | (displayIsFullScreen() ? 0 : FullScreen));
-    if (pixelDepth != before) {
-        makeEveryShapePurgeable();
-        purgeMemory(0xFFFFFFFF);
-    }
 }
 
 void runFrame() {
@@ -144,6 +134,9 @@ intptr_t windowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         case WM_SETCURSOR:
             refreshCursor();
             return 1;
+        case WM_GETMINMAXINFO:
+            if (lParam && displayMinMaxInfo(reinterpret_cast<MinMaxInfo*>(lParam))) return 0;
+            break;
         case WM_NCMOUSEMOVE:
             enterSystemCursorMode();
             break;
@@ -151,7 +144,7 @@ intptr_t windowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
             if (wParam == 18) return 0;
             break;
         case WM_SYSKEYUP:
-            if (wParam == 13 && primarySurfaceExists()) switchFullScreen();
+            if (wParam == 13) switchFullScreen();
             if (wParam == 18) return 0;
             break;
         case WM_MOUSEMOVE:

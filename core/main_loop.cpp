@@ -7,7 +7,6 @@
 #include "graphics/display.h"
 #include "graphics/display_messages.h"
 #include "graphics/fonts.h"
-#include "graphics/shapes.h"
 #include "graphics/shared_shapes.h"
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"

@@ -2,9 +2,7 @@
 // there), and a started manager is released at the end, which proves nothing leaked.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,27 +11,18 @@
 #include "core/memory.h"
 #include "core/memory_inspect.h"
 #include "memory_heap_check.h"
+#include "tests/support/temp_folder.h"
 
 namespace memory_check {
 
-class MemoryLogFolder : public ::testing::Test {
+class MemoryLogFolder : public TempFolderTest {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("ranzer-memory-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
+        TempFolderTest::SetUp();
         superChunkSize = uint64_t{1} << 20;
         handleRecordCount = 2000;
         minimumOsChunk = 65536;
         setErrorsFatal(0);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
     }
 
     static std::string log() {
@@ -47,10 +36,6 @@ protected:
         if (!text.empty() && text.back() == '\n') text.pop_back();
         return text.substr(text.rfind('\n') + 1);
     }
-
-private:
-    std::filesystem::path folder_;
-    std::filesystem::path previous_;
 };
 
 class StartedMemory : public MemoryLogFolder {

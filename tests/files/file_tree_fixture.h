@@ -3,7 +3,6 @@
 // volumes), the program file at opt/ranzer/Ranzer, and a started memory manager.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -16,20 +15,12 @@
 #include "core/memory.h"
 #include "files/paths.h"
 #include "platform/headless/file_tree.h"
+#include "tests/support/started_memory.h"
+#include "tests/support/temp_folder.h"
 
 namespace files_test {
 
 using Bytes = std::vector<uint8_t>;
-
-inline void startMemoryOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    superChunkSize = uint64_t{64} << 20;
-    handleRecordCount = 2000;
-    minimumOsChunk = 65536;
-    startMemoryManager();
-}
 
 // Takes a pointer block from a path operation and frees it ("" for null, so a failed
 // conversion shows in a comparison).
@@ -40,28 +31,22 @@ inline std::string take(char* text) {
     return copy;
 }
 
-class FileTree : public ::testing::Test {
+class FileTree : public TempFolderTest {
 protected:
     void SetUp() override {
         startMemoryOnce();
         setErrorsFatal(0);
-        root_ = std::filesystem::temp_directory_path() /
-                ("ranzer-files-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "opt/ranzer");
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(root_);
-        headless::useFileTree(root_.c_str(), "player", (root_ / "opt/ranzer/Ranzer").c_str());
+        TempFolderTest::SetUp();
+        std::filesystem::create_directories(folder_ / "opt/ranzer");
+        headless::useFileTree(folder_.c_str(), "player", (folder_ / "opt/ranzer/Ranzer").c_str());
     }
     void TearDown() override {
         freeAllPrefixes();
         headless::useRealFileSystem();
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(root_);
+        TempFolderTest::TearDown();
     }
 
-    std::filesystem::path at(const std::string& relative) const { return root_ / relative; }
+    std::filesystem::path at(const std::string& relative) const { return folder_ / relative; }
     void folder(const std::string& relative) const { std::filesystem::create_directories(at(relative)); }
     void write(const std::string& relative, const Bytes& bytes) const {
         std::filesystem::create_directories(at(relative).parent_path());
@@ -75,9 +60,6 @@ protected:
         std::ifstream in(at(relative), std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
-
-    std::filesystem::path root_;
-    std::filesystem::path previous_;
 };
 
 }  // namespace files_test

@@ -2,11 +2,10 @@
 // each of the three depths, and resource files written with the authoring writer.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,8 @@
 #include "graphics/display.h"
 #include "graphics/fills.h"
 #include "platform/headless/harness.h"
-#include "tests/files/file_tree_fixture.h"
+#include "tests/support/started_memory.h"
+#include "tests/support/temp_folder.h"
 #include "tools/authoring/resource_writer.h"
 
 namespace graphics_test {
@@ -76,7 +76,7 @@ inline void fillFrame(uint32_t value) {
 class DisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        files_test::startMemoryOnce();
+        startMemoryOnce();
         setErrorsFatal(0);
         platform::createWindow("WinGameClass", "test");
         closeDisplay();
@@ -166,13 +166,11 @@ public:
     // entries[i] becomes resource first + i; the file opens into target (file by default).
     void write(uint32_t first, const std::vector<Bytes>& entries, ResourceFile* target = nullptr) {
         close();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("ranzer-graphics-" + std::to_string(getpid()) + "-" + std::to_string(serial_++));
-        std::filesystem::create_directories(folder_);
+        folder_.emplace();
         authoring::ResourceWriter writer;
         writer.beginGroup(0, first);
         for (const Bytes& e : entries) writer.addStored(e);
-        std::string path = (folder_ / "Test.Rez").string();
+        std::string path = folder_->file("Test.Rez");
         ASSERT_TRUE(writer.writeFile(path, authoring::ByteOrder::Little));
         opened_ = target ? target : &file;
         ASSERT_EQ(openResourceFile(opened_, internalPathOf(path).c_str(), 0), 0);
@@ -180,7 +178,7 @@ public:
     void close() {
         if (opened_) closeResourceFile(opened_);
         opened_ = nullptr;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+        folder_.reset();
     }
     ~ResourceFixture() { close(); }
 
@@ -194,9 +192,8 @@ public:
     ResourceFile file{};
 
 private:
-    std::filesystem::path folder_;
+    std::optional<TempFolder> folder_;
     ResourceFile* opened_ = nullptr;
-    int serial_ = 0;
 };
 
 }  // namespace graphics_test

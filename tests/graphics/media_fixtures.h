@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "core/errors.h"
 #include "core/memory.h"
+#include "tests/support/temp_folder.h"
 #include "tools/authoring/picture.h"
 
 namespace media_fixtures {
@@ -71,20 +71,6 @@ inline Bytes toRgb(const uint8_t* indices, size_t count, const uint8_t* palette)
 inline Bytes toRgb(const authoring::IndexedPicture& picture) {
     return toRgb(picture.pixels.data(), picture.pixels.size(), picture.palette.data());
 }
-
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/ranzer-media-XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 inline void writeFile(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);

@@ -12,6 +12,7 @@
 #include "input/keyboard_mouse.h"
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
+#include "tests/support/started_memory.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ void loadArrow(Shape* shape) {
 class Cursor : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        superChunkSize = uint64_t{1} << 22;
-        handleRecordCount = 2000;
-        minimumOsChunk = 65536;
-        startMemoryManager();
+        startMemoryOnce();
         setErrorsFatal(0);
     }
 

@@ -28,7 +28,7 @@ protected:
         freeAllPrefixes();
         TempFolderTest::TearDown();
     }
-    std::string path() const { return folder_ + "/Target.Cfg"; }
+    std::string path() const { return (folder_ / "Target.Cfg").string(); }
     std::string fileText() const {
         std::ifstream f(path(), std::ios::binary);
         std::stringstream s;

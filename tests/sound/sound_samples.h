@@ -2,7 +2,6 @@
 // folder per test with a bank of sounds in a resource file that playSound uses.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -16,6 +15,8 @@
 #include "sound/music.h"
 #include "sound/sound_effects.h"
 #include "sound/voices.h"
+#include "tests/support/started_memory.h"
+#include "tests/support/temp_folder.h"
 #include "tools/authoring/aiff_writer.h"
 #include "tools/authoring/resource_writer.h"
 #include "tools/authoring/wave_writer.h"
@@ -58,27 +59,11 @@ inline void writeBytes(const std::filesystem::path& path, const authoring::Bytes
     std::fclose(f);
 }
 
-inline void startMemoryOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    superChunkSize = uint64_t{64} << 20;
-    handleRecordCount = 2000;
-    minimumOsChunk = 65536;
-    startMemoryManager();
-}
-
 // A fresh current folder per test, removed afterwards, and the sounds' bank.
-class SoundFolder : public ::testing::Test {
+class SoundFolder : public TempFolderTest {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("ranzer-sound-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
+        TempFolderTest::SetUp();
         startMemoryOnce();
         setErrorsFatal(0);
     }
@@ -86,8 +71,7 @@ protected:
         soundFile = &gameResources;
         closeResourceFile(&bank_);
         for (uint32_t n : {20u, 21u}) setPrefix(n, nullptr);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
+        TempFolderTest::TearDown();
     }
 
     // The sounds become resources first, first + 1, ... of a bank that playSound uses.
@@ -107,7 +91,6 @@ protected:
         selectSong(n);
     }
 
-    std::filesystem::path folder_, previous_;
     ResourceFile bank_{};
 };
 

@@ -1,7 +1,4 @@
 // The headless display: shown frames are captured as RGB; steps can be made to fail.
-#include <png.h>
-
-#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -9,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/software/display_backend.h"
 #include "platform/software/frame_conversion.h"
+#include "tools/authoring/png_writer.h"
 
 namespace {
 
@@ -117,24 +115,7 @@ uint64_t shownFrameHash() { return rgbHash(state().rgb.data(), state().rgb.size(
 
 bool writeShownFramePng(const char* path) {
     const State& s = state();
-    if (!s.count) return false;
-    FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    volatile bool ok = false;
-    if (info && !setjmp(png_jmpbuf(png))) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, s.width, s.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (uint32_t y = 0; y < s.height; ++y)
-            png_write_row(png, const_cast<png_bytep>(s.rgb.data() + static_cast<size_t>(y) * s.width * 3));
-        png_write_end(png, nullptr);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && ok;
+    return s.count && authoring::writePng(path, s.width, s.height, s.rgb.data());
 }
 
 void failDisplayStep(platform::DisplayStep step, bool fail) {

@@ -10,16 +10,14 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/memory.h"
+#include "bench/ratio_reporter.h"
 
 namespace {
 
@@ -249,36 +247,6 @@ void CLibraryTrace(benchmark::State& state) {
 BENCHMARK(MemoryManagerTrace);
 BENCHMARK(CLibraryTrace);
 
-// Keeps each benchmark's mean time per iteration over its repetitions, for the ratio line.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            Mean& m = means[run.run_name.function_name];
-            if (run.run_type == Run::RT_Iteration) {
-                m.total += run.GetAdjustedRealTime();
-                ++m.count;
-            } else if (run.aggregate_name == "mean") {
-                m.aggregate = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double mean(const std::string& name) {
-        const Mean& m = means[name];
-        return m.count ? m.total / m.count : m.aggregate;
-    }
-
-private:
-    struct Mean {
-        double total = 0;
-        int count = 0;
-        double aggregate = 0;  // the mean when only aggregates are reported
-    };
-    std::map<std::string, Mean> means;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -286,12 +254,9 @@ int main(int argc, char** argv) {
     setErrorsFatal(0);
     startMemoryManager();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(isatty(STDOUT_FILENO) ? RatioReporter::OO_ColorTabular : RatioReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double manager = reporter.mean("MemoryManagerTrace");
-    double library = reporter.mean("CLibraryTrace");
-    if (manager > 0 && library > 0)
-        std::printf("memory manager / C library allocator, time per trace: %.2f\n", manager / library);
+    reporter.printRatio("memory manager against the C library allocator", "MemoryManagerTrace", "CLibraryTrace");
     benchmark::Shutdown();
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "files/config_records.h"
-#include "files_fuzz_setup.h"
+#include "fuzz/engine_setup.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "files/paths.h"
-#include "files_fuzz_setup.h"
+#include "fuzz/engine_setup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     startFuzzMemory();

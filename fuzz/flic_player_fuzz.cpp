@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "fuzz/media_fuzz_setup.h"
+#include "fuzz/engine_setup.h"
 #include "graphics/flic_player.h"
 #include "platform/headless/harness.h"
 
@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gamePath = ".D25" + nativeFile;  // drive Z: is the root
     for (char& c : gamePath)
         if (c == '/') c = ':';
-    return startMediaFuzzing();
+    startFuzzMemory();
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

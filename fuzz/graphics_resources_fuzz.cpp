@@ -6,7 +6,7 @@
 #include <string>
 
 #include "files/resource_file.h"
-#include "files_fuzz_setup.h"
+#include "fuzz/engine_setup.h"
 #include "graphics/display.h"
 #include "graphics/fonts.h"
 #include "graphics/shapes.h"

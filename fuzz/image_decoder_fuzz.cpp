@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz/media_fuzz_setup.h"
+#include "fuzz/engine_setup.h"
 #include "graphics/image_decoders.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return startMediaFuzzing(); }
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    startFuzzMemory();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DecodedImage image{};

@@ -8,7 +8,7 @@
 #include "files/decompression.h"
 #include "files/resource_directory.h"
 #include "files/resource_file.h"
-#include "files_fuzz_setup.h"
+#include "fuzz/engine_setup.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "files/resource_file.h"
 #include "graphics/display.h"
 #include "graphics/fonts.h"
+#include "tests/support/internal_path.h"
 #include "tools/authoring/resource_writer.h"
 
 namespace {
@@ -56,10 +57,8 @@ void ScreenOfText(benchmark::State& state) {
     writer.beginGroup(0, 6);
     writer.addStored(fontResource());
     writer.writeFile(path.string(), authoring::ByteOrder::Little);
-    std::string internal = ".D25";
-    for (char c : path.string()) internal += c == '/' ? ':' : c;
     ResourceFile file{};
-    if (openResourceFile(&file, internal.c_str(), 0) != 0) {
+    if (openResourceFile(&file, internalPathOf(path.string()).c_str(), 0) != 0) {
         state.SkipWithError("no font file");
         return;
     }

@@ -11,6 +11,7 @@
 #include "fuzz/engine_setup.h"
 #include "graphics/flic_player.h"
 #include "platform/headless/harness.h"
+#include "tests/support/internal_path.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit(removeScratchFolder);
     std::filesystem::current_path(scratchFolder);
     nativeFile = scratchFolder + "/movie.flc";
-    gamePath = ".D25" + nativeFile;  // drive Z: is the root
-    for (char& c : gamePath)
-        if (c == '/') c = ':';
+    gamePath = internalPathOf(nativeFile);
     startFuzzMemory();
     return 0;
 }

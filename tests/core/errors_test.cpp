@@ -2,12 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/errors.h"
 #include "core/exit_handlers.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -15,20 +14,6 @@ namespace {
 // Each test logs into a folder of its own: ctest runs the tests of this program side by side.
 using Errors = TempFolderTest;
 using ErrorsDeathTest = TempFolderTest;
-
-std::string logContents() {
-    std::ifstream f("LogFile.Txt");
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::string lastLine(const std::string& text) {
-    std::string t = text;
-    if (!t.empty() && t.back() == '\n') t.pop_back();
-    size_t nl = t.rfind('\n');
-    return nl == std::string::npos ? t : t.substr(nl + 1);
-}
 
 TEST(NumberFormatting, Table) {
     struct Case {
@@ -70,9 +55,9 @@ TEST_F(Errors, QuietReportsLeaveTheLogAlone) {
     setErrorsFatal(0);
     reportError("Out of memory, I need %ld bytes\n", 4096L);
     EXPECT_STREQ(errorBuffer, "Out of memory, I need 4096 bytes\n");
-    EXPECT_EQ(logContents(), "");
+    EXPECT_EQ(logFileText(), "");
     logText("");
-    EXPECT_EQ(logContents(), "") << "an empty message writes nothing";
+    EXPECT_EQ(logFileText(), "") << "an empty message writes nothing";
 }
 
 TEST_F(Errors, LongMessagesAreCutToTheBuffer) {
@@ -90,7 +75,7 @@ TEST_F(ErrorsDeathTest, FatalReportExitsWith55AndLogsTheMessageLast) {
             reportError("Out of memory, I need %ld bytes\n", 4096L);
         },
         ::testing::ExitedWithCode(55), "");
-    EXPECT_EQ(lastLine(logContents()), "Out of memory, I need 4096 bytes");
+    EXPECT_EQ(lastLine(logFileText()), "Out of memory, I need 4096 bytes");
 }
 
 TEST_F(ErrorsDeathTest, FatalErrorInsideAFatalErrorReturns) {
@@ -103,7 +88,7 @@ TEST_F(ErrorsDeathTest, FatalErrorInsideAFatalErrorReturns) {
             fatalError("first\n");
         },
         ::testing::ExitedWithCode(55), "");
-    EXPECT_EQ(logContents(), "first\nhandler went on\n");
+    EXPECT_EQ(logFileText(), "first\nhandler went on\n");
 }
 
 }  // namespace

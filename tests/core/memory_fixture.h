@@ -3,14 +3,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/memory_inspect.h"
 #include "memory_heap_check.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 
 namespace memory_check {
@@ -23,18 +22,6 @@ protected:
         handleRecordCount = 2000;
         minimumOsChunk = 65536;
         setErrorsFatal(0);
-    }
-
-    static std::string log() {
-        std::ifstream in("LogFile.Txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static std::string lastLogLine() {
-        std::string text = log();
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        return text.substr(text.rfind('\n') + 1);
     }
 };
 

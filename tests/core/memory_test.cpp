@@ -434,14 +434,14 @@ TEST_F(MemoryTest, TheDumpWritesEachListAsATable) {
                            "\nUsed handle list\n" + header + row(1, v.lowSentinel, 0) + row(2, a, 0x12340080) +
                            row(3, c, Fixed) + row(4, v.highSentinel, 0) + "Purged handle list\n" + header +
                            row(1, b, 0) + "Free memory list\n" + header + row(1, node, low32(a));
-    EXPECT_EQ(log(), expected);
+    EXPECT_EQ(logFileText(), expected);
 }
 
 TEST_F(MemoryTest, EmptyListsDumpOnlyTheirHeader) {
     Handle all = allocHandle(static_cast<uint32_t>(heapBytes()), 0);
     ASSERT_NE(all, nullptr);
     dumpMemory();
-    std::string text = log();
+    std::string text = logFileText();
     EXPECT_NE(text.find("Total free mem with purging 0\nUsed handle list\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.find("Purged handle list\n")),
               "Purged handle list\n#     Handle    Addr   Attr  ID    Size     Prev     Next\n"
@@ -555,7 +555,7 @@ TEST_F(MemoryStartDeathTest, StartFailuresAreFatal) {
                 startMemoryManager();
             },
             ::testing::ExitedWithCode(55), c.message);
-        EXPECT_EQ(lastLogLine(), c.message);
+        EXPECT_EQ(lastLine(logFileText()), c.message);
     }
 }
 
@@ -614,9 +614,9 @@ TEST_F(MemoryStartDeathTest, OutOfMemoryWhileErrorsAreFatalDumpsThenEnds) {
     setErrorsFatal(1);
     EXPECT_EXIT(allocHandle(4096, 0), ::testing::ExitedWithCode(55), "Out of memory, I need 4096 bytes");
     setErrorsFatal(0);
-    std::string text = log();
+    std::string text = logFileText();
     EXPECT_EQ(text.rfind("Total free mem with purging 0\nUsed handle list\n", 0), 0u);
-    EXPECT_EQ(lastLogLine(), "Out of memory, I need 4096 bytes");
+    EXPECT_EQ(lastLine(logFileText()), "Out of memory, I need 4096 bytes");
     freeHandle(all);
     releaseMemoryManager();
 }

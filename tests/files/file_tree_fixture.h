@@ -6,8 +6,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "core/memory.h"
 #include "files/paths.h"
 #include "platform/headless/file_tree.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/started_memory.h"
 #include "tests/support/temp_folder.h"
 
@@ -48,18 +47,9 @@ protected:
 
     std::filesystem::path at(const std::string& relative) const { return folder_ / relative; }
     void folder(const std::string& relative) const { std::filesystem::create_directories(at(relative)); }
-    void write(const std::string& relative, const Bytes& bytes) const {
-        std::filesystem::create_directories(at(relative).parent_path());
-        std::ofstream out(at(relative), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    void write(const std::string& relative, const std::string& text) const {
-        write(relative, Bytes(text.begin(), text.end()));
-    }
-    Bytes read(const std::string& relative) const {
-        std::ifstream in(at(relative), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
+    void write(const std::string& relative, const Bytes& bytes) const { writeFileBytes(at(relative), bytes); }
+    void write(const std::string& relative, const std::string& text) const { writeFileText(at(relative), text); }
+    Bytes read(const std::string& relative) const { return readFileBytes(at(relative)); }
 };
 
 }  // namespace files_test

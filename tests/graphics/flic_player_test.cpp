@@ -12,6 +12,7 @@
 #include "graphics/pixel_formats.h"
 #include "platform/headless/harness.h"
 #include "tests/graphics/media_fixtures.h"
+#include "tests/support/internal_path.h"
 #include "tools/authoring/flc_writer.h"
 
 using namespace media_fixtures;
@@ -48,10 +49,8 @@ struct MovieFile {
     std::string native;
     std::string path;
     explicit MovieFile(const Bytes& bytes) : native(folder.file("movie.flc")) {
-        writeFile(native, bytes);
-        path = ".D25" + native;  // drive Z: is the root
-        for (char& c : path)
-            if (c == '/') c = ':';
+        writeFileBytes(native, bytes);
+        path = internalPathOf(native);
     }
 };
 
@@ -111,8 +110,7 @@ TEST_F(FlicPlayerTest, OpensOnlyMoviesWithTheRightHeader) {
         std::remove("LogFile.Txt");
         const int result = openFlic(&player, movie.path.c_str());
         EXPECT_EQ(std::string(errorBuffer), c.message ? c.message : "");
-        const Bytes log = readFile("LogFile.Txt");
-        EXPECT_EQ(std::string(log.begin(), log.end()), c.message ? c.message : "");
+        EXPECT_EQ(logFileText(), c.message ? c.message : "");
         EXPECT_EQ(result, c.message ? 1 : 0);
         EXPECT_EQ(player.file != nullptr, c.message == nullptr);
         if (!c.message) {

@@ -15,6 +15,7 @@
 #include "graphics/display.h"
 #include "graphics/fills.h"
 #include "platform/headless/harness.h"
+#include "tests/support/internal_path.h"
 #include "tests/support/started_memory.h"
 #include "tests/support/temp_folder.h"
 #include "tools/authoring/resource_writer.h"
@@ -181,13 +182,6 @@ public:
         folder_.reset();
     }
     ~ResourceFixture() { close(); }
-
-    // A POSIX path in the program's own syntax: device Z is the root.
-    static std::string internalPathOf(const std::string& posix) {
-        std::string p = ".D25";
-        for (char c : posix) p += c == '/' ? ':' : c;
-        return p;
-    }
 
     ResourceFile file{};
 

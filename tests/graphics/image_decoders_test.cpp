@@ -141,17 +141,17 @@ TEST(DecodeGif, ReadsWhatGiflibWrites) {
     }
     ASSERT_EQ(EGifCloseFile(gif, &error), GIF_OK);
     GifFreeMapObject(map);
-    expectPicture(Decoded(decodeGif, readFile(path)), picture);
+    expectPicture(Decoded(decodeGif, readFileBytes(path)), picture);
 }
 
 TEST(DecodeGif, ReadsWhatImageMagickWritesAndRefusesItsInterlacedForm) {
     const IndexedPicture picture = pattern(120, 77, 3);
     TempFolder folder;
     const Bytes rgb = toRgb(picture);
-    const Decoded plain(decodeGif, readFile(imageMagickWrite(folder, "plain.gif", rgb, 120, 77, "GIF:")));
+    const Decoded plain(decodeGif, readFileBytes(imageMagickWrite(folder, "plain.gif", rgb, 120, 77, "GIF:")));
     ASSERT_EQ(plain.result, 0) << plain.message;
     EXPECT_EQ(plain.rgb(), rgb);
-    expectRejected(Decoded(decodeGif, readFile(imageMagickWrite(folder, "lace.gif", rgb, 120, 77, "-interlace GIF GIF:"))),
+    expectRejected(Decoded(decodeGif, readFileBytes(imageMagickWrite(folder, "lace.gif", rgb, 120, 77, "-interlace GIF GIF:"))),
                    "Non-supported sub-descriptor in GIF\n");
 }
 
@@ -336,7 +336,7 @@ TEST(DecodeBmp, ReadsWhatImageMagickWrites) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " " + c.options);
         const Bytes rgb = toRgb(pattern(c.width, 45, 9));
-        const Decoded d(decodeBmp, readFile(imageMagickWrite(folder, "im.bmp", rgb, c.width, 45, c.options)));
+        const Decoded d(decodeBmp, readFileBytes(imageMagickWrite(folder, "im.bmp", rgb, c.width, 45, c.options)));
         if (!c.accepted) {
             expectRejected(d, "Run length is too large in RLE8 BMP file!\n");
             continue;

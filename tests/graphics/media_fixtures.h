@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/memory.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 #include "tools/authoring/picture.h"
 
@@ -72,16 +71,6 @@ inline Bytes toRgb(const authoring::IndexedPicture& picture) {
     return toRgb(picture.pixels.data(), picture.pixels.size(), picture.palette.data());
 }
 
-inline void writeFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline Bytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // What a shell command printed (standard output and, when asked, error output) and its
 // exit status (-1 when it did not exit normally).
 struct CommandRun {
@@ -106,7 +95,7 @@ inline bool run(const std::string& command) { return std::system((command + " >/
 inline Bytes imageMagickRgb(const std::string& path) {
     const std::string out = path + ".rgb";
     EXPECT_TRUE(run("convert '" + path + "' -depth 8 rgb:'" + out + "'")) << path;
-    return readFile(out);
+    return readFileBytes(out);
 }
 
 // Writes raw red, green, blue pixels as a file of the given ImageMagick format
@@ -115,7 +104,7 @@ inline std::string imageMagickWrite(const TempFolder& folder, const std::string&
                                     uint32_t width, uint32_t height, const std::string& options) {
     const std::string in = folder.file(name + ".in.rgb");
     const std::string out = folder.file(name);
-    writeFile(in, rgb);
+    writeFileBytes(in, rgb);
     EXPECT_TRUE(run("convert -size " + std::to_string(width) + "x" + std::to_string(height) + " -depth 8 rgb:'" + in +
                     "' " + options + "'" + out + "'"))
         << name;

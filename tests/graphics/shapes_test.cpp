@@ -3,13 +3,12 @@
 // the depth of the moment, and the queries.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "graphics/blitters.h"
 #include "graphics/display_messages.h"
 #include "graphics/pixel_formats.h"
 #include "graphics/shapes.h"
 #include "graphics_fixture.h"
+#include "tests/support/file_contents.h"
 #include "tools/authoring/bmp_writer.h"
 #include "tools/authoring/gif_writer.h"
 
@@ -299,17 +298,13 @@ TEST_F(Shapes, SwitchingFullScreenReloadsEveryShapeWhenTheLayoutChanges) {
 
 class ShapeFiles : public Shapes {
 protected:
+    // Writes the file in the fixture's folder and gives its name in the program's syntax.
     std::string writeFile(const std::string& name, const Bytes& bytes) {
-        std::string path = (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + name)).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        written.push_back(path);
-        return ResourceFixture::internalPathOf(path);
+        std::string path = files.file(name);
+        writeFileBytes(path, bytes);
+        return internalPathOf(path);
     }
-    void TearDown() override {
-        for (const std::string& p : written) std::filesystem::remove(p);
-        Shapes::TearDown();
-    }
-    std::vector<std::string> written;
+    TempFolder files;
 };
 
 TEST_F(ShapeFiles, GifAndBmpFilesBecomeShapesAtOffsetZero) {

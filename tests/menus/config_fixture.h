@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/errors.h"
@@ -12,6 +10,7 @@
 #include "menus/configuration.h"
 #include "menus/players.h"
 #include "platform/headless/harness.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 
 class ConfigFolder : public TempFolderTest {
@@ -29,15 +28,8 @@ protected:
         TempFolderTest::TearDown();
     }
     std::string path() const { return (folder_ / "Target.Cfg").string(); }
-    std::string fileText() const {
-        std::ifstream f(path(), std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    void writeFile(const std::string& text) const {
-        std::ofstream(path(), std::ios::binary) << text;
-    }
+    std::string fileText() const { return readFileText(path()); }
+    void writeFile(const std::string& text) const { writeFileText(path(), text); }
     // Reads the file as a new run would.
     void reload() const {
         uint32_t size = 0;

@@ -15,6 +15,7 @@
 #include "sound/music.h"
 #include "sound/sound_effects.h"
 #include "sound/voices.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/started_memory.h"
 #include "tests/support/temp_folder.h"
 #include "tools/authoring/aiff_writer.h"
@@ -51,14 +52,6 @@ inline authoring::PcmSound scattered(uint32_t frames, uint16_t channels, uint16_
     return s;
 }
 
-inline void writeBytes(const std::filesystem::path& path, const authoring::Bytes& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_TRUE(f);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
 // A fresh current folder per test, removed afterwards, and the sounds' bank.
 class SoundFolder : public TempFolderTest {
 protected:
@@ -84,7 +77,7 @@ protected:
         soundFile = &bank_;
     }
     void putSong(const char* folder, const char* name, const authoring::Bytes& bytes) {
-        writeBytes(folder_ / folder / name, bytes);
+        writeFileBytes(folder_ / folder / name, bytes);
     }
     static void loopSong(uint32_t n) {
         loopNextSound = 1;

@@ -34,7 +34,7 @@ TEST(GifWriter, GiflibReadsIndicesAndPalette) {
             GifOptions options;
             if (comments) options.comments = {"first", std::string(300, 'x')};
             const std::string path = folder.file("out.gif");
-            writeFile(path, encodeGif(picture, options));
+            writeFileBytes(path, encodeGif(picture, options));
             int error = 0;
             GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
             ASSERT_NE(gif, nullptr);
@@ -67,11 +67,11 @@ TEST(BmpWriter, ImageMagickReadsEveryKind) {
         const IndexedPicture picture = pattern(w, h, w);
         const Bytes rgb = toRgb(picture);
         const std::string path = folder.file("out.bmp");
-        writeFile(path, encodeBmp8(picture));
+        writeFileBytes(path, encodeBmp8(picture));
         EXPECT_EQ(imageMagickRgb(path), rgb);
-        writeFile(path, encodeBmp8(picture, BmpCompression::Rle8));
+        writeFileBytes(path, encodeBmp8(picture, BmpCompression::Rle8));
         EXPECT_EQ(imageMagickRgb(path), rgb);
-        writeFile(path, encodeBmp24({w, h, rgb}));
+        writeFileBytes(path, encodeBmp24({w, h, rgb}));
         EXPECT_EQ(imageMagickRgb(path), rgb);
     }
 }
@@ -80,7 +80,7 @@ TEST(BmpWriter, ImageMagickReadsEveryKind) {
 std::vector<Bytes> ffmpegFrames(const std::string& path, size_t frameBytes) {
     const std::string out = path + ".rgb";
     EXPECT_TRUE(run("ffmpeg -y -v error -i '" + path + "' -f rawvideo -pix_fmt rgb24 '" + out + "'"));
-    const Bytes all = readFile(out);
+    const Bytes all = readFileBytes(out);
     std::vector<Bytes> frames;
     for (size_t at = 0; at + frameBytes <= all.size(); at += frameBytes)
         frames.emplace_back(all.begin() + at, all.begin() + at + frameBytes);
@@ -134,7 +134,7 @@ TEST(FlicWriter, FfmpegReadsEveryFrameAndTheRingFrame) {
         SCOPED_TRACE(c.what);
         const std::vector<IndexedPicture> frames = deltaFrames(c.width, c.height);
         const std::string path = folder.file("out.flc");
-        writeFile(path, encodeFlic(frames, c.options));
+        writeFileBytes(path, encodeFlic(frames, c.options));
         const std::vector<Bytes> decoded = ffmpegFrames(path, size_t{c.width} * c.height * 3);
         ASSERT_EQ(decoded.size(), frames.size() + 1);  // the ring frame shows the first again
         for (size_t k = 0; k <= frames.size(); ++k) {
@@ -183,13 +183,13 @@ TEST(SoundWriters, SoxReadsWaveAndAiff) {
                 const std::string path = folder.file(encode == encodeWave ? "out.wav" : "out.aiff");
                 SCOPED_TRACE(path + " " + std::to_string(bits) + " bits, " + std::to_string(channels) + " channels");
                 const PcmSound sound = tone(channels, bits, 1001);  // an odd data size at 8 bits mono
-                writeFile(path, encode(sound));
+                writeFileBytes(path, encode(sound));
                 EXPECT_EQ(soxInfo(path, "-r"), std::to_string(sound.sampleRate) + "\n");
                 EXPECT_EQ(soxInfo(path, "-c"), std::to_string(channels) + "\n");
                 EXPECT_EQ(soxInfo(path, "-b"), std::to_string(bits) + "\n");
                 const std::string raw = path + ".raw";
                 ASSERT_TRUE(run("sox '" + path + "' -t raw -e signed -b 16 -L '" + raw + "'"));
-                const Bytes data = readFile(raw);
+                const Bytes data = readFileBytes(raw);
                 ASSERT_EQ(data.size(), sound.samples.size() * 2);
                 for (size_t i = 0; i < sound.samples.size(); ++i) {
                     const int16_t got = static_cast<int16_t>(data[i * 2] | data[i * 2 + 1] << 8);

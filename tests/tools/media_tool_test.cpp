@@ -48,7 +48,7 @@ TEST(MediaTool, SaysWhatTheGameTakesAndWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(folder.file(c.name), c.file);
+        writeFileBytes(folder.file(c.name), c.file);
         const CommandRun result = mediaTool("'" + folder.file(c.name) + "'");
         EXPECT_EQ(result.status, c.status) << result.output;
         for (const std::string& text : c.said) EXPECT_NE(result.output.find(text), std::string::npos) << result.output;
@@ -59,12 +59,12 @@ TEST(MediaTool, SaysWhatTheGameTakesAndWhy) {
 TEST(MediaTool, WritesWhatTheGameDecodesAsPng) {
     TempFolder folder;
     const IndexedPicture picture = pattern(33, 21, 4);
-    writeFile(folder.file("face.bmp"), encodeBmp8(picture));
+    writeFileBytes(folder.file("face.bmp"), encodeBmp8(picture));
     ASSERT_EQ(mediaTool("'" + folder.file("face.bmp") + "' '" + folder.file("face.png") + "'").status, 0);
     EXPECT_EQ(imageMagickRgb(folder.file("face.png")), toRgb(picture));
 
     const std::vector<IndexedPicture> frames = {picture, pattern(33, 21, 5), pattern(33, 21, 6)};
-    writeFile(folder.file("clip.flc"), encodeFlic(frames));
+    writeFileBytes(folder.file("clip.flc"), encodeFlic(frames));
     ASSERT_EQ(mediaTool("'" + folder.file("clip.flc") + "' '" + folder.file("frames") + "'").status, 0);
     for (size_t n = 1; n <= 4; ++n) {
         char name[32];

@@ -28,6 +28,14 @@ void closeAndFree(Screen* s) {
     freePointer(s);
 }
 
+// Closes the top screen and frees its entry; the one below becomes the top.
+void dropTop() {
+    closeAndFree(entry(top)->screen);
+    Handle below = entry(top)->below;
+    freeHandle(top);
+    top = below;
+}
+
 }  // namespace
 
 void makeScreen(Screen* s) {
@@ -57,10 +65,7 @@ void pushScreen(Screen* s, uint32_t passThrough) {
 void popScreen() {
     if (!top) return;
     stackChanged = 1;
-    closeAndFree(entry(top)->screen);
-    Handle below = entry(top)->below;
-    freeHandle(top);
-    top = below;
+    dropTop();
     if (top) entry(top)->above = nullptr;
 }
 
@@ -72,12 +77,7 @@ void replaceScreen(Screen* s) {
 
 void popAllScreens() {
     if (!top) return;
-    while (top) {
-        closeAndFree(entry(top)->screen);
-        Handle below = entry(top)->below;
-        freeHandle(top);
-        top = below;
-    }
+    while (top) dropTop();
     stackChanged = 1;
 }
 

@@ -3,6 +3,7 @@
 #include "tools/authoring/bmp_writer.h"
 #include "tools/authoring/flc_writer.h"
 #include "tools/authoring/gif_writer.h"
+#include "tools/authoring/picture.h"
 
 namespace media_bench {
 
@@ -45,11 +46,7 @@ const Bytes& bmp8File() {
 
 const Bytes& bmp24File() {
     static const Bytes file = [] {
-        const authoring::IndexedPicture picture = scene(Width, Height, 0);
-        authoring::RgbPicture rgb{Width, Height, Bytes(size_t{Width} * Height * 3)};
-        for (size_t i = 0; i < picture.pixels.size(); ++i)
-            for (size_t c = 0; c < 3; ++c) rgb.pixels[i * 3 + c] = picture.palette[picture.pixels[i] * 3 + c];
-        return authoring::encodeBmp24(rgb);
+        return authoring::encodeBmp24({Width, Height, authoring::toRgb(scene(Width, Height, 0))});
     }();
     return file;
 }

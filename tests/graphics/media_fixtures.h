@@ -60,16 +60,7 @@ inline authoring::IndexedPicture pattern(uint32_t width, uint32_t height, uint32
     return picture;
 }
 
-// Red, green, blue per pixel through the picture's palette.
-inline Bytes toRgb(const uint8_t* indices, size_t count, const uint8_t* palette) {
-    Bytes rgb(count * 3);
-    for (size_t i = 0; i < count; ++i)
-        for (size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = palette[indices[i] * 3 + c];
-    return rgb;
-}
-inline Bytes toRgb(const authoring::IndexedPicture& picture) {
-    return toRgb(picture.pixels.data(), picture.pixels.size(), picture.palette.data());
-}
+using authoring::toRgb;
 
 // What a shell command printed (standard output and, when asked, error output) and its
 // exit status (-1 when it did not exit normally).

@@ -24,6 +24,17 @@ struct RgbPicture {
     std::vector<uint8_t> pixels;
 };
 
+// Red, green, blue per pixel: count palette indices looked up in a palette of 256 entries.
+inline std::vector<uint8_t> toRgb(const uint8_t* indices, size_t count, const uint8_t* palette) {
+    std::vector<uint8_t> rgb(count * 3);
+    for (size_t i = 0; i < count; ++i)
+        for (size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = palette[indices[i] * 3 + c];
+    return rgb;
+}
+inline std::vector<uint8_t> toRgb(const IndexedPicture& picture) {
+    return toRgb(picture.pixels.data(), picture.pixels.size(), picture.palette.data());
+}
+
 // Refuses (std::invalid_argument) a picture whose pixels do not match its size, or whose
 // size a file cannot hold (picture files and movies store 16-bit sizes).
 template <typename Picture>

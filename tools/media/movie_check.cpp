@@ -1,7 +1,6 @@
 // Movies played through the game's own player, frame by frame; the pacing is reported, not
 // waited for.
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "core/memory.h"
 #include "files/paths.h"
 #include "graphics/flic_player.h"
+#include "tools/authoring/picture.h"
 #include "tools/authoring/png_writer.h"
 #include "tools/media/media_check.h"
 
@@ -28,9 +28,7 @@ std::string framePng(const std::string& folder, uint32_t n) {
 }
 
 bool writeFrame(const FlicFrame& frame, const std::string& path) {
-    const size_t count = size_t{frame.width} * frame.height;
-    std::vector<uint8_t> rgb(count * 3);
-    for (size_t i = 0; i < count; ++i) std::memcpy(&rgb[i * 3], frame.palette + frame.pixels[i] * 3, 3);
+    const std::vector<uint8_t> rgb = authoring::toRgb(frame.pixels, size_t{frame.width} * frame.height, frame.palette);
     return authoring::writePng(path, frame.width, frame.height, rgb.data());
 }
 

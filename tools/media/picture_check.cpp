@@ -1,7 +1,6 @@
 // Pictures the way the custom-target screen takes them: the picture by its own decoder
 // (a BMP picture is shown only with 8 bits), a mask by the GIF decoder and then the BMP one,
 // 8 bits only and exactly the picture's size.
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -9,6 +8,7 @@
 
 #include "core/errors.h"
 #include "graphics/image_decoders.h"
+#include "tools/authoring/picture.h"
 #include "tools/authoring/png_writer.h"
 #include "tools/media/media_check.h"
 
@@ -44,9 +44,7 @@ std::string zoneValues(const DecodedImage& image) {
 std::vector<uint8_t> rgbOf(const DecodedImage& image) {
     const size_t count = size_t{image.width} * image.height;
     if (image.bitsPerPixel == 24) return std::vector<uint8_t>(image.pixels, image.pixels + count * 3);
-    std::vector<uint8_t> rgb(count * 3);
-    for (size_t i = 0; i < count; ++i) std::memcpy(&rgb[i * 3], image.palette + image.pixels[i] * 3, 3);
-    return rgb;
+    return authoring::toRgb(image.pixels, count, image.palette);
 }
 
 }  // namespace

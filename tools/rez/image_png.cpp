@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "rez.h"
+#include "tools/authoring/picture.h"
 #include "tools/authoring/png_writer.h"
 
 namespace rez {
@@ -31,11 +32,7 @@ int writeImagePng(ResourceFile* file, uint32_t number, const std::string& out) {
         releaseResource(file, number);
         return 1;
     }
-    std::vector<uint8_t> rgb(size_t{width} * height * 3);
-    const uint8_t* pixels = data + ImageHead;
-    for (size_t i = 0; i < size_t{width} * height; ++i) {
-        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = data[pixels[i] * 3 + c];
-    }
+    const std::vector<uint8_t> rgb = authoring::toRgb(data + ImageHead, size_t{width} * height, data);
     int16_t x = static_cast<int16_t>(le16(data + PaletteBytes));
     int16_t y = static_cast<int16_t>(le16(data + PaletteBytes + 2));
     releaseResource(file, number);

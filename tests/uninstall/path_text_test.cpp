@@ -71,6 +71,13 @@ TEST(PathText, FormsTemporaryNames)
     EXPECT_EQ(TempNumber(0x12345678u), 0x56781234u);
     EXPECT_EQ(FormatTempName("c:\\temp\\", 0xABCu, ".exe"), "c:\\temp\\00000abc.exe");
     EXPECT_EQ(FormatTempName(std::string(300, 'f'), 1, ".exe").size(), MaxPath - 1);
+
+    const std::pair<std::string, bool> names[] = {
+        {"C:\\Temp\\0a1B2c3D.dat", true}, {"c:\\temp\\00000abc.DAT", true}, {"c:\\temp\\00000abc.exe", false},
+        {"c:\\temp\\0000abc.dat", false}, {"c:\\temp\\0000abcg.dat", false}, {"c:\\game\\00000abc.dat", false},
+        {"c:\\temp\\sub\\00000abc.dat", false}, {"c:\\temp\\strings.dat", false},
+    };
+    for (const auto& [path, made] : names) EXPECT_EQ(IsTempName(path, "c:\\temp\\", ".dat"), made) << path;
 }
 
 TEST(PathText, FormsTheLaunchOfAProgram)

@@ -94,6 +94,16 @@ std::string FormatTempName(std::string_view prefix, uint32_t number, std::string
     return name;
 }
 
+bool IsTempName(std::string_view path, std::string_view prefix, std::string_view extension)
+{
+    constexpr size_t Digits = 8;
+    if (path.size() != prefix.size() + Digits + extension.size()) return false;
+    if (!EqualIgnoringCase(path.substr(0, prefix.size()), prefix)) return false;
+    if (!EqualIgnoringCase(path.substr(prefix.size() + Digits), extension)) return false;
+    std::string_view digits = path.substr(prefix.size(), Digits);
+    return digits.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+}
+
 std::string ProgramFolder(std::string_view program)
 {
     size_t slash = program.rfind('\\');

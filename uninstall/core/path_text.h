@@ -30,6 +30,10 @@ uint32_t TempNumber(uint32_t ticks);
 // prefix, eight lower-case hexadecimal digits, extension; cut to 259 characters.
 std::string FormatTempName(std::string_view prefix, uint32_t number, std::string_view extension);
 
+// True when the path is a name FormatTempName makes: the prefix, eight hexadecimal digits and
+// the extension, ignoring case.
+bool IsTempName(std::string_view path, std::string_view prefix, std::string_view extension);
+
 // The folder a program starts in: its path up to the last backslash, keeping the backslash
 // for a drive's root ("c:\").
 std::string ProgramFolder(std::string_view program);

@@ -31,7 +31,7 @@ int RunFirstStage(const char* commandLine)
     std::string strings = ProgramFolder(program) + "\\strings.dat";
     bool haveStrings = PathExists(strings.c_str()) && !IsFolder(strings.c_str());
 
-    std::string stringsCopy = haveStrings ? MakeTempName(nullptr, "dat") : "";
+    std::string stringsCopy = haveStrings ? MakeTempName(nullptr, StringsCopyExtension) : "";
     std::string programCopy = MakeTempName(nullptr, "exe");
     if (programCopy.empty()) {
         Forget(stringsCopy);

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The extension of the strings copy in the temporary folder.
+inline constexpr const char* StringsCopyExtension = "dat";
+
 int RunFirstStage(const char* commandLine);
 int RunWorkingStage(const char* commandLine);
 

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "log_replay.h"
 #include "path_services.h"
+#include "path_text.h"
 #include "resource.h"
 #include "text_format.h"
 #include "text_table.h"
@@ -32,6 +33,21 @@ void Message(const char* text, const char* caption, UINT buttons = MB_OK)
     MessageBoxA(nullptr, text != nullptr ? text : "", caption != nullptr ? caption : "", buttons);
 }
 
+// Only a strings copy that the first stage made may be deleted: the path comes from the
+// command line, and any other file it names is the user's.
+bool IsStringsCopy(const std::string& path)
+{
+    char folder[MAX_PATH];
+    DWORD length = GetTempPathA(MAX_PATH, folder);
+    if (length == 0 || length >= MAX_PATH) return false;
+    return IsTempName(path, TempFolderPrefix(folder), TempExtension(StringsCopyExtension));
+}
+
+void DeleteStringsCopy()
+{
+    if (IsStringsCopy(stringsPath)) DeleteFileA(stringsPath.c_str());
+}
+
 void TakeStrings(const char* commandLine)
 {
     if (!HasCommandLineValue(commandLine, StringsMarker)) return;
@@ -39,7 +55,7 @@ void TakeStrings(const char* commandLine)
     if (stringsPath.empty() || !PathExists(stringsPath.c_str())) {
         stringsPath.clear();
     } else if (!LoadStrings(stringsPath.c_str())) {
-        DeleteFileA(stringsPath.c_str());
+        DeleteStringsCopy();
         stringsPath.clear();
     }
 }
@@ -76,7 +92,7 @@ void CleanUp()
 {
     std::string program = OwnProgramPath();
     if (!program.empty()) DeleteAtRestart(program.c_str());
-    if (StringsLoaded()) DeleteFileA(stringsPath.c_str());
+    if (StringsLoaded()) DeleteStringsCopy();
     FreeTextTable();
 }
 

@@ -172,4 +172,12 @@ answer "" $message_text $ok usage
 settle
 check "the usage text" test "$(field usage $message_text)" = "Usage: uninstall <installation log>"
 
+echo "== a strings file named on the command line is the user's: not deleted when it fails to load"
+echo "just notes" >"$(unix_path 'C:\Bad\notes.dat')"
+"$WINE_LOADER" 'C:\tools\dialog_helper.exe' launch 'C:\Bad\uninstall.exe /s:"C:\Bad\notes.dat" /u:""' >/dev/null 2>&1
+answer "" $message_text $ok strings_error
+settle
+check "the load error is shown" test "$(field strings_error $message_text)" = "Error: strings file has no string names."
+check "the file stays" test -f "$(unix_path 'C:\Bad\notes.dat')"
+
 report

@@ -5,6 +5,7 @@
 //   gone CAPTION ID SECONDS        waits until the dialog has closed
 //   blink CAPTION ID SECONDS       prints how long control ID showed and hid its text
 //   windows SECONDS                prints every visible top-level window that appears
+//   launch COMMANDLINE             starts a program with exactly that command line, not waiting
 //   short PATH                     prints the 8.3 form of the path
 //   hold STOPFILE PATH...          keeps the files open without sharing until STOPFILE exists
 #include <windows.h>
@@ -187,6 +188,18 @@ int Hold(const char* stopFile, char** paths, int count)
     return 0;
 }
 
+int Launch(const char* commandLine)
+{
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::string line = commandLine;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) return 1;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+
 int Short(const char* path)
 {
     char shortPath[MAX_PATH];
@@ -206,8 +219,9 @@ int main(int argc, char** argv)
     if (command == "gone" && argc == 5) return Gone(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
     if (command == "blink" && argc == 5) return Blink(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
     if (command == "windows" && argc == 3) return Windows(std::atof(argv[2]));
+    if (command == "launch" && argc == 3) return Launch(argv[2]);
     if (command == "short" && argc == 3) return Short(argv[2]);
     if (command == "hold" && argc >= 4) return Hold(argv[2], argv + 3, argc - 3);
-    std::fprintf(stderr, "usage: dialog_helper show|press|gone|blink|windows|short|hold ...\n");
+    std::fprintf(stderr, "usage: dialog_helper show|press|gone|blink|windows|launch|short|hold ...\n");
     return 2;
 }

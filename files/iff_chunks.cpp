@@ -1,16 +1,12 @@
 // Chunks of IFF FORM images.
 #include "core/errors.h"
+#include "files/byte_order.h"
 #include "files/paths.h"
 
 namespace {
 
 constexpr uint32_t FormHeader = 12;
 constexpr uint32_t ChunkHeader = 8;
-
-uint32_t readBigEndian(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-           static_cast<uint32_t>(p[2]) << 8 | p[3];
-}
 
 }  // namespace
 
@@ -22,8 +18,8 @@ const uint8_t* findChunk(const void* image, uint32_t id, uint32_t imageSize) {
         // Only chunks whose header lies inside the image are looked at; the step is
         // computed in 64 bits so that a huge length ends the walk instead of wrapping.
         while (remaining >= ChunkHeader) {
-            if (readBigEndian(chunk) == id) return chunk;
-            uint64_t step = (static_cast<uint64_t>(readBigEndian(chunk + 4)) + 9) & ~uint64_t{1};
+            if (be32(chunk) == id) return chunk;
+            uint64_t step = (static_cast<uint64_t>(be32(chunk + 4)) + 9) & ~uint64_t{1};
             if (step >= remaining) break;
             chunk += step;
             remaining -= step;

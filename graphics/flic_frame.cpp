@@ -3,6 +3,7 @@
 // the picture's last line, whatever sizes, counts and skips the file gives.
 #include <cstring>
 
+#include "files/byte_order.h"
 #include "graphics/flic_player.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct Reader {
     }
     bool word(uint32_t* v) {
         if (!has(2)) return false;
-        *v = at[0] | at[1] << 8;
+        *v = le16(at);
         at += 2;
         return true;
     }
@@ -197,12 +198,12 @@ constexpr uint32_t SubchunkHead = 6;
 
 void decodeFlicFrame(FlicFrame* frame, const uint8_t* chunk, uint32_t chunkSize) {
     if (chunkSize < FrameHeadRest) return;
-    uint32_t subchunks = chunk[0] | chunk[1] << 8;
+    uint32_t subchunks = le16(chunk);
     uint32_t at = FrameHeadRest;
     for (; subchunks > 0 && chunkSize - at >= SubchunkHead; --subchunks) {
         const uint8_t* head = chunk + at;
-        const uint32_t size = head[0] | head[1] << 8 | head[2] << 16 | static_cast<uint32_t>(head[3]) << 24;
-        const uint32_t type = head[4] | head[5] << 8;
+        const uint32_t size = le32(head);
+        const uint32_t type = le16(head + 4);
         if (size < SubchunkHead) return;
         const uint32_t room = chunkSize - at;
         const uint32_t length = size < room ? size : room;

@@ -3,14 +3,12 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "core/ticks.h"
+#include "files/byte_order.h"
 
 namespace {
 
 constexpr uint32_t ChunkHeadSize = 6;
 constexpr uint32_t PaletteBytes = 768;
-
-uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
-uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
 
 uint32_t pictureBytes(const FlicFrame& frame) {
     const uint32_t n = frame.width * frame.height;  // both sizes are 16-bit in the file

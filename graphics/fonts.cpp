@@ -1,6 +1,7 @@
 // Loading fonts, their colours and their measures.
 #include "graphics/fonts.h"
 
+#include "files/byte_order.h"
 #include "files/resource_file.h"
 #include "graphics/display.h"
 #include "graphics/pixel_formats.h"
@@ -9,27 +10,25 @@ Font gameFonts[GameFontCount];
 
 namespace {
 
-uint32_t read16(const uint8_t* p) { return static_cast<uint32_t>(p[0] | p[1] << 8); }
-
 // A font resource whose tables, glyphs or colour list would reach past its end is not
 // used: drawing reads glyphs straight from it.
 bool fontFits(const uint8_t* data, uint32_t size) {
     if (size < 6) return false;
-    uint32_t height = read16(data), count = read16(data + 2);
+    uint32_t height = le16(data), count = le16(data + 2);
     uint64_t table = 6 + uint64_t{count};
     if (table + 2 * (uint64_t{count} + 1) > size) return false;
     for (uint32_t i = 0; i < count; ++i) {
-        uint64_t glyphEnd = table + read16(data + table + 2 * i) + uint64_t{height} * ((data[6 + i] + 1u) / 2);
+        uint64_t glyphEnd = table + le16(data + table + 2 * i) + uint64_t{height} * ((data[6 + i] + 1u) / 2);
         if (glyphEnd > size) return false;
     }
-    uint64_t list = table + read16(data + table + 2 * uint64_t{count});
+    uint64_t list = table + le16(data + table + 2 * uint64_t{count});
     if (list >= size) return false;
     uint32_t n = data[list] < 16 ? data[list] : 16;
     return list + 1 + 3 * n <= size;
 }
 
 void loadColours(Font* font, const uint8_t* data, const uint8_t* palette) {
-    const uint8_t* list = data + font->offsetTablePosition + read16(data + font->offsetTablePosition + 2 * font->count);
+    const uint8_t* list = data + font->offsetTablePosition + le16(data + font->offsetTablePosition + 2 * font->count);
     uint32_t n = list[0] < 16 ? list[0] : 16;
     for (uint32_t i = 0; i < n; ++i) {
         const uint8_t* c = list + 1 + 3 * i;
@@ -79,9 +78,9 @@ void loadFont(Font* font, ResourceFile* file, uint32_t id, const uint8_t* palett
         releaseResource(file, id);
         return;
     }
-    font->height = read16(data);
-    font->count = read16(data + 2);
-    font->first = read16(data + 4);
+    font->height = le16(data);
+    font->count = le16(data + 2);
+    font->first = le16(data + 4);
     font->offsetTablePosition = 6 + font->count;
     font->resourceFile = file;
     font->resourceId = id;

@@ -4,14 +4,12 @@
 
 #include "core/errors.h"
 #include "core/memory.h"
+#include "files/byte_order.h"
 #include "graphics/gif_lzw.h"
 
 namespace {
 
 constexpr uint32_t PaletteBytes = 768;
-
-uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
-uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
 
 int fail(DecodedImage* image, const char* message) {
     if (message) reportError("%s", message);

@@ -1,6 +1,7 @@
 // The three ways a shape gets its pixels: an image resource, a GIF file or a BMP file.
 #include <cstring>
 
+#include "files/byte_order.h"
 #include "files/paths.h"
 #include "files/resource_file.h"
 #include "graphics/image_decoders.h"
@@ -12,8 +13,6 @@ namespace {
 // Image resource: 768 bytes of palette, x and y offsets (signed), width and height, then
 // the indices, all little-endian.
 constexpr uint32_t ImageHeaderSize = 776;
-
-uint16_t read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 void releasePixels(Shape* shape) {
     freeHandle(shape->pixels);
@@ -29,11 +28,11 @@ void loadFromResource(Shape* shape) {
     const auto* data = static_cast<const uint8_t*>(lockHandle(h));
     uint32_t size = handleSize(h);
     if (size >= ImageHeaderSize) {
-        uint32_t width = read16(data + 772), height = read16(data + 774);
+        uint32_t width = le16(data + 772), height = le16(data + 774);
         // A resource too short for its own size is not drawn.
         if (uint64_t{width} * height <= size - ImageHeaderSize) {
-            shape->xOffset = static_cast<int16_t>(read16(data + 768));
-            shape->yOffset = static_cast<int16_t>(read16(data + 770));
+            shape->xOffset = static_cast<int16_t>(le16(data + 768));
+            shape->yOffset = static_cast<int16_t>(le16(data + 770));
             shape->width = width;
             shape->height = height;
             convertIndexedImage(shape, data + ImageHeaderSize, data);

@@ -2,15 +2,11 @@
 // directly. AIFF: the COMM and SSND chunks wherever they lie in the FORM.
 #include <cstring>
 
+#include "files/byte_order.h"
 #include "files/paths.h"
 #include "sound/sound_info.h"
 
 namespace {
-
-uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
-uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
-uint32_t be16(const uint8_t* p) { return p[0] << 8 | p[1]; }
-uint32_t be32(const uint8_t* p) { return be16(p) << 16 | be16(p + 2); }
 
 // An 80-bit IEEE 754 extended value, truncated to an integer (0 below one, saturated
 // above 32 bits).

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "files/byte_order.h"
 #include "rez.h"
 #include "tools/authoring/picture.h"
 #include "tools/authoring/png_writer.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr uint32_t PaletteBytes = 768;
 constexpr uint32_t ImageHead = 776;  // palette, x and y offset, width, height
-
-uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
 
 }  // namespace
 

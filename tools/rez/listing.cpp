@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "files/byte_order.h"
 #include "files/resource_directory.h"
 #include "rez.h"
 
@@ -26,7 +27,7 @@ int64_t unpackedSize(ResourceFile* file, const ResourceEntry& entry) {
         !platform::seekStream(file->stream, offset, platform::SeekFrom::Start) ||
         platform::readStream(file->stream, word, 4) != 4)
         return -1;
-    return word[0] | word[1] << 8 | word[2] << 16 | int64_t{word[3]} << 24;
+    return le32(word);
 }
 
 }  // namespace

@@ -11,23 +11,19 @@
 #include "graphics/display.h"
 #include "graphics/fonts.h"
 #include "tests/support/internal_path.h"
+#include "tools/authoring/byte_writer.h"
 #include "tools/authoring/resource_writer.h"
 
 namespace {
 
 constexpr uint32_t GlyphHeight = 16, FirstCode = 32, GlyphCount = 95;
 
-void put16(authoring::Bytes& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
 // Glyphs 6 to 10 pixels wide with about half their pixels transparent, 15 colours.
 authoring::Bytes fontResource() {
     authoring::Bytes b, bitmaps;
-    put16(b, GlyphHeight);
-    put16(b, GlyphCount);
-    put16(b, FirstCode);
+    authoring::putLe16(b, GlyphHeight);
+    authoring::putLe16(b, GlyphCount);
+    authoring::putLe16(b, FirstCode);
     std::vector<uint32_t> widths, offsets;
     uint32_t state = 99;
     for (uint32_t i = 0; i < GlyphCount; ++i) {
@@ -43,7 +39,7 @@ authoring::Bytes fontResource() {
         }
     }
     offsets.push_back(2 * (GlyphCount + 1) + static_cast<uint32_t>(bitmaps.size()));
-    for (uint32_t o : offsets) put16(b, o);
+    for (uint32_t o : offsets) authoring::putLe16(b, o);
     b.insert(b.end(), bitmaps.begin(), bitmaps.end());
     b.push_back(16);
     for (uint32_t i = 0; i < 48; ++i) b.push_back(static_cast<uint8_t>(i * 5));

@@ -13,6 +13,7 @@
 #include "platform/headless/harness.h"
 #include "tests/graphics/media_fixtures.h"
 #include "tests/support/internal_path.h"
+#include "tools/authoring/byte_writer.h"
 #include "tools/authoring/flc_writer.h"
 
 using namespace media_fixtures;
@@ -267,9 +268,8 @@ struct ChunkBuilder {
     uint32_t count = 0;
     ChunkBuilder& add(uint16_t type, const Bytes& data, int32_t sizeAdjust = 0) {
         const uint32_t size = static_cast<uint32_t>(6 + data.size() + sizeAdjust);
-        for (int i = 0; i < 4; ++i) body.push_back(static_cast<uint8_t>(size >> (8 * i)));
-        body.push_back(static_cast<uint8_t>(type));
-        body.push_back(static_cast<uint8_t>(type >> 8));
+        authoring::putLe32(body, size);
+        authoring::putLe16(body, type);
         body.insert(body.end(), data.begin(), data.end());
         ++count;
         body[0] = static_cast<uint8_t>(count);

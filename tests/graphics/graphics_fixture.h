@@ -18,6 +18,7 @@
 #include "tests/support/internal_path.h"
 #include "tests/support/started_memory.h"
 #include "tests/support/temp_folder.h"
+#include "tools/authoring/byte_writer.h"
 #include "tools/authoring/resource_writer.h"
 
 namespace graphics_test {
@@ -109,19 +110,14 @@ inline Bytes testPalette() {
     return p;
 }
 
-inline void put16(Bytes& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
 // An image resource: palette, offsets, size, indices.
 inline Bytes imageResource(const Bytes& palette, int16_t xOffset, int16_t yOffset, uint32_t width, uint32_t height,
                            const Bytes& indices) {
     Bytes b(palette);
-    put16(b, static_cast<uint16_t>(xOffset));
-    put16(b, static_cast<uint16_t>(yOffset));
-    put16(b, width);
-    put16(b, height);
+    authoring::putLe16(b, static_cast<uint16_t>(xOffset));
+    authoring::putLe16(b, static_cast<uint16_t>(yOffset));
+    authoring::putLe16(b, width);
+    authoring::putLe16(b, height);
     b.insert(b.end(), indices.begin(), indices.end());
     return b;
 }
@@ -137,9 +133,9 @@ inline Bytes fontResource(uint32_t first, const std::vector<Glyph>& glyphs, cons
     uint32_t height = glyphs.empty() ? 0 : static_cast<uint32_t>(glyphs[0].rows.size());
     uint32_t count = static_cast<uint32_t>(glyphs.size());
     Bytes b;
-    put16(b, height);
-    put16(b, count);
-    put16(b, first);
+    authoring::putLe16(b, height);
+    authoring::putLe16(b, count);
+    authoring::putLe16(b, first);
     for (const Glyph& g : glyphs) b.push_back(static_cast<uint8_t>(g.rows.empty() ? 0 : g.rows[0].size()));
     Bytes bitmaps;
     std::vector<uint32_t> offsets;
@@ -155,7 +151,7 @@ inline Bytes fontResource(uint32_t first, const std::vector<Glyph>& glyphs, cons
         }
     }
     offsets.push_back(tableSize + static_cast<uint32_t>(bitmaps.size()));
-    for (uint32_t o : offsets) put16(b, o);
+    for (uint32_t o : offsets) authoring::putLe16(b, o);
     b.insert(b.end(), bitmaps.begin(), bitmaps.end());
     b.insert(b.end(), colours.begin(), colours.end());
     return b;

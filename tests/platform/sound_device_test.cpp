@@ -9,6 +9,7 @@
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
 #include "sound/sound_info.h"
+#include "tools/authoring/byte_writer.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ SoundBuffer* bufferWith(const WaveFormat& format, const std::vector<uint8_t>& by
 
 std::vector<uint8_t> le16(std::initializer_list<int16_t> samples) {
     std::vector<uint8_t> out;
-    for (int16_t s : samples) {
-        out.push_back(static_cast<uint8_t>(s & 0xFF));
-        out.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) >> 8));
-    }
+    for (int16_t s : samples) authoring::putLe16(out, static_cast<uint16_t>(s));
     return out;
 }
 

@@ -1,4 +1,5 @@
 #include "sound_fixture.h"
+#include "tools/authoring/byte_writer.h"
 
 namespace {
 
@@ -10,9 +11,6 @@ authoring::PcmSound pcm(uint32_t rate, uint16_t channels, uint16_t bits, size_t 
     return s;
 }
 
-void putLe32At(authoring::Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
 void putBe32At(authoring::Bytes& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
 }
@@ -53,13 +51,13 @@ TEST(ParseSound, SampleDataNeverReachPastTheImage) {
     auto wave = authoring::encodeWave(pcm(22050, 1, 16, 100));
     auto aiff = authoring::encodeAiff(pcm(22050, 1, 16, 100));
     auto longWave = wave;
-    putLe32At(longWave, 40, 0x7FFFFFFF);
+    authoring::patchLe32(longWave, 40, 0x7FFFFFFF);
     auto longAiff = aiff;
     putBe32At(longAiff, AiffSsnd + 4, 0xFFFFFFF0);
     auto shortAiff = aiff;
     putBe32At(shortAiff, AiffSsnd + 4, 4);
     auto farFormat = wave;
-    putLe32At(farFormat, 16, 0xFFFFFFF0);
+    authoring::patchLe32(farFormat, 16, 0xFFFFFFF0);
     auto cutComm = aiff;
     cutComm.resize(AiffSsnd - 4);
     auto noSsnd = aiff;

@@ -6,6 +6,7 @@
 
 #include "core/memory.h"
 #include "graphics/fonts.h"
+#include "tools/authoring/byte_writer.h"
 #include "widgets/widgets.h"
 
 namespace {
@@ -19,13 +20,9 @@ public:
         for (uint32_t c = 32; c < 32 + count; ++c) bytes.push_back(c == 'i' ? 2 : 6);
         // Offsets from the table's start: every glyph shares one blank bitmap, then the colours.
         uint32_t table = 2 * (count + 1);
-        for (uint32_t k = 0; k < count; ++k) {
-            bytes.push_back(static_cast<uint8_t>(table));
-            bytes.push_back(static_cast<uint8_t>(table >> 8));
-        }
+        for (uint32_t k = 0; k < count; ++k) authoring::putLe16(bytes, table);
         uint32_t colours = table + 30;
-        bytes.push_back(static_cast<uint8_t>(colours));
-        bytes.push_back(static_cast<uint8_t>(colours >> 8));
+        authoring::putLe16(bytes, colours);
         bytes.resize(bytes.size() + 30 + 1, 0);
         font_ = Font{};
         font_.data = allocHandle(static_cast<uint32_t>(bytes.size()), 0);

@@ -6,7 +6,6 @@
 #include <png.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "graphics/blitters.h"
@@ -319,7 +318,8 @@ Bytes readPng(const std::string& path, uint32_t* width, uint32_t* height) {
 }
 
 TEST_F(Display, ShownFramesAreHashedAndWrittenAsPng) {
-    std::string path = (std::filesystem::temp_directory_path() / ("ranzer-frame-" + std::to_string(getpid()) + ".png")).string();
+    TempFolder folder;
+    const std::string path = folder.file("frame.png");
     EXPECT_FALSE(headless::writeShownFramePng(path.c_str()));
     ASSERT_EQ(openDisplay(640, 480, 16, FullScreen), 0);
     lockFrame();
@@ -335,7 +335,6 @@ TEST_F(Display, ShownFramesAreHashedAndWrittenAsPng) {
     EXPECT_EQ(readPng(path, &w, &h), shown);
     EXPECT_EQ(w, 640u);
     EXPECT_EQ(h, 480u);
-    std::filesystem::remove(path);
     // The same frame again hashes the same; one pixel more does not.
     lockFrame();
     presentFrame();

@@ -36,7 +36,10 @@ struct DisplayState {
 
 DisplayState state;
 
-void rebuildRowOffsets() {
+// Points drawing at base, whose rows lie pitch bytes apart.
+void drawInto(uint8_t* base, uint32_t pitch) {
+    frameBase = base;
+    framePitch = pitch;
     if (rowOffsets[1] == framePitch) return;
     for (uint32_t y = 0; y < displayHeight; ++y) rowOffsets[y] = y * framePitch;
 }
@@ -61,9 +64,7 @@ void lockBackSurfaceForDrawing() {
         return;
     }
     state.locked = true;
-    frameBase = bits;
-    framePitch = pitch;
-    rebuildRowOffsets();
+    drawInto(bits, pitch);
 }
 
 // Closes what the failed open made and reports why; openDisplay's result for a failure.
@@ -230,9 +231,7 @@ void closeDisplay() {
 
 void lockFrame() {
     if (state.frameBuffer) {
-        frameBase = state.frameBuffer;
-        framePitch = state.frameBufferPitch;
-        rebuildRowOffsets();
+        drawInto(state.frameBuffer, state.frameBufferPitch);
         return;
     }
     lockBackSurfaceForDrawing();
@@ -265,9 +264,7 @@ void presentFrame() {
         }
         state.frameBuffer = buffer;
         // Drawing goes on into the frame buffer.
-        frameBase = buffer;
-        framePitch = pitch;
-        rebuildRowOffsets();
+        drawInto(buffer, pitch);
     }
     platform::flipPrimary();
 }

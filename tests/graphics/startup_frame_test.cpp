@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "graphics/display.h"
 #include "graphics/fonts.h"
 #include "graphics_fixture.h"
+#include "tests/support/game_session.h"
 
 namespace {
 
@@ -21,10 +20,7 @@ using namespace graphics_test;
 // Child processes end with these, so the parent can tell which check failed.
 enum Outcome { Found = 0, NoPicture = 3, WrongDepth = 4, NoFont = 5, NoText = 6, Hung = 7 };
 
-[[noreturn]] void endWith(Outcome outcome) {
-    std::fflush(nullptr);
-    std::_Exit(outcome);
-}
+[[noreturn]] void endWith(Outcome outcome) { endSession(outcome); }
 
 constexpr uint32_t TextX = 40, TextY = 200, GlyphWidth = 6, GlyphHeight = 10;
 constexpr char Text[] = "Targets up";

@@ -1,10 +1,8 @@
 // The inspector run on a file made by the writer: its listing, extraction and PNG output.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 #include "resource_fixture.h"
+#include "tests/support/command_run.h"
 
 namespace files_test {
 namespace {
@@ -12,22 +10,7 @@ namespace {
 using authoring::ByteOrder;
 using authoring::ResourceWriter;
 
-struct RezRun {
-    int status;
-    std::string output;
-};
-
-RezRun rez(const std::string& arguments) {
-    std::string command = std::string(RANZER_REZ) + " " + arguments + " 2>&1";
-    RezRun run{-1, {}};
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-        int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return run;
-}
+CommandRun rez(const std::string& arguments) { return capture(std::string(RANZER_REZ) + " " + arguments + " 2>&1"); }
 
 // A 3 x 2 picture at offset (-1, 4) whose palette maps index i to (i, 2i, 255 - i).
 Bytes image() {
@@ -61,7 +44,7 @@ protected:
 };
 
 TEST_F(RezTool, ListsGroupsAndEntries) {
-    RezRun run = rez("list " + rezPath_);
+    CommandRun run = rez("list " + rezPath_);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("2 groups"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("group 1: first 5000, 1 entries"), std::string::npos) << run.output;
@@ -83,7 +66,7 @@ TEST_F(RezTool, ExtractsUnpackedOrStoredBytes) {
 }
 
 TEST_F(RezTool, ShowsImagesAsPng) {
-    RezRun run = rez("png " + rezPath_ + " 2 " + at("two.png").string());
+    CommandRun run = rez("png " + rezPath_ + " 2 " + at("two.png").string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("3 x 2 pixels, offset (-1, 4)"), std::string::npos) << run.output;
     Bytes png = read("two.png");

@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/memory.h"
+#include "tests/support/command_run.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temp_folder.h"
 #include "tools/authoring/picture.h"
@@ -61,26 +59,6 @@ inline authoring::IndexedPicture pattern(uint32_t width, uint32_t height, uint32
 }
 
 using authoring::toRgb;
-
-// What a shell command printed (standard output and, when asked, error output) and its
-// exit status (-1 when it did not exit normally).
-struct CommandRun {
-    int status = -1;
-    std::string output;
-};
-inline CommandRun capture(const std::string& command) {
-    CommandRun result;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return result;
-}
-
-// Runs a shell command quietly; true when it exited with status 0.
-inline bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 // What ImageMagick makes of a picture file: red, green, blue per pixel.
 inline Bytes imageMagickRgb(const std::string& path) {

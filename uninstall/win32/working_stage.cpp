@@ -134,13 +134,12 @@ bool Uninstall()
     if (StringsLoaded() && !inUseList.Empty()) {
         PauseProgress(true);
         int answer = ShowRestartDialog();
-        PauseProgress(false);
-        if (answer == IDC_UNINSTALL) {
-            restartMode = true;
-        } else if (answer != IDC_SKIP) {
+        if (answer != IDC_UNINSTALL && answer != IDC_SKIP) {
             FinishProgress();
             return false;
         }
+        restartMode = answer == IDC_UNINSTALL;
+        PauseProgress(false);
     }
 
     ReplayLogs(logs, Callback, nullptr, 1);

@@ -137,11 +137,13 @@ check "the skip button and its text are hidden" test "$(visible restart_short 10
 check "the dialog is shorter" test "$(height restart_short)" -lt "$(height restart)"
 
 echo "== the progress text blinks while the work goes on"
+# Long enough to blink a few times: without a window manager, hiding the dialog at the end
+# costs Wine about 2 s more.
 install_uninstaller 'C:\Slow' "$UNINSTALL_BIN/strings.dat"
-{ echo "kind 1"; for i in $(seq 1000); do echo "delete \"C:\\Slow\\missing$i.dll\""; done; } | write_log 'C:\Slow\Slow Game.log'
+{ echo "kind 1"; for i in $(seq 3000); do echo "delete \"C:\\Slow\\missing$i.dll\""; done; } | write_log 'C:\Slow\Slow Game.log'
 start_uninstall 'C:\Slow\uninstall.exe' 'C:\Slow\Slow Game.log'
 answer "$warning" $yes $yes question_slow
-helper blink "$progress" 1000 3 >"$work/blink.txt" &
+helper blink "$progress" 1000 5 >"$work/blink.txt" &
 blinker=$!
 # Read and photographed in a phase that shows the text.
 for _ in $(seq 8); do

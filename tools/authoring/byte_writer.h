@@ -26,8 +26,15 @@ inline void putBe32(Bytes& out, uint32_t value) {
     putBe16(out, value >> 16);
     putBe16(out, value);
 }
-inline void putText(Bytes& out, const char* text) { out.insert(out.end(), text, text + std::strlen(text)); }
-inline void putBytes(Bytes& out, const uint8_t* data, size_t count) { out.insert(out.end(), data, data + count); }
+inline void putBytes(Bytes& out, const uint8_t* data, size_t count) {
+    if (count == 0) return;
+    const size_t at = out.size();
+    out.resize(at + count);
+    std::memcpy(out.data() + at, data, count);
+}
+inline void putText(Bytes& out, const char* text) {
+    putBytes(out, reinterpret_cast<const uint8_t*>(text), std::strlen(text));
+}
 
 // Overwrites a number already reserved in the image (sizes known only at the end).
 inline void patchLe16(Bytes& out, size_t at, uint32_t value) {

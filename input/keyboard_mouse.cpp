@@ -98,8 +98,8 @@ uint32_t peekKey() {
 }
 
 uint32_t getKey() {
-    while (poll() == 0) {
-    }
+    // Sleeps in the message wait between polls rather than spinning until a key comes.
+    while (poll() == 0) platform::waitMessage();
     uint32_t code = keyQueue.codes[keyQueue.readIndex];
     keyQueue.readIndex = (keyQueue.readIndex + 1) % KeyQueueSize;
     return code;

@@ -412,3 +412,19 @@ TEST_F(Input, RepeatTimerDoesNotBurstAfterAStall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Types a key only after the game has waited a while: getKey must let time pass meanwhile.
+void typeLater(void*) {
+    if (platform::milliseconds() >= 500) postMessage(WM_CHAR, 'k', 0);
+}
+
+TEST_F(Input, GetKeyWaitsForAKeyWhileTimePasses) {
+    headless::setDriver(typeLater, nullptr);
+    EXPECT_EQ(getKey(), uint32_t{'k'});
+    EXPECT_GE(platform::milliseconds(), 500u);
+    headless::setDriver(nullptr, nullptr);
+}
+
+}  // namespace

@@ -4,12 +4,11 @@
 #include <string>
 
 struct ReplayKey {
-    const char* name;
     uint32_t virtualKey;
     uint32_t scanCode;
     bool extended;
     char typed;  // the character the key types (without Shift), 0 for none
 };
 
-// Case-insensitive lookup; null for an unknown name.
-const ReplayKey* findReplayKey(const std::string& name);
+// Case-insensitive lookup; false for an unknown name.
+bool findReplayKey(const std::string& name, ReplayKey* key);

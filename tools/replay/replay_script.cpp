@@ -178,12 +178,12 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
         if (static_cast<int32_t>(headless::now() - waitUntil_) < 0) return false;
         waiting_ = false;
     } else if (op == "key" || op == "down" || op == "up") {
-        const ReplayKey* k = findReplayKey(arg(1));
-        if (!k) {
+        ReplayKey k;
+        if (!findReplayKey(arg(1), &k)) {
             fail("unknown key \"" + arg(1) + "\"");
         } else {
-            if (op != "up") sendKey(*k, true);
-            if (op != "down") sendKey(*k, false);
+            if (op != "up") sendKey(k, true);
+            if (op != "down") sendKey(k, false);
         }
     } else if (op == "type") {
         for (unsigned char ch : arg(1)) postMessage(WM_CHAR, ch, 1);

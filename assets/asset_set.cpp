@@ -36,7 +36,7 @@ AssetSet buildAssetSet() {
     AssetSet set;
     // The sounds share nothing with the drawing, so they are made on a second thread.
     auto sounds = std::async(std::launch::async, [] { return std::make_pair(stageSoundEffects(), stageSongs()); });
-    for (const PictureDesign& design : stagePictures()) set.pictures[design.number] = renderPicture(design, set.pictures);
+    set.pictures = renderPictures(stagePictures());
     for (const FontDesign& design : stageFonts()) set.fonts.push_back(rasteriseFont(design));
     set.gamePalette = buildGamePalette(set.pictures, set.fonts);
     std::tie(set.sounds, set.songs) = sounds.get();

@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "assets/draw/effects.h"
 #include "assets/draw/noise.h"
 
 namespace {
 
+// Cairo locks the FreeType face while it draws with it, so pictures drawn on several
+// threads share one cairo face per typeface.
 cairo_font_face_t* cairoFace(Typeface typeface) {
+    static std::mutex guard;
+    const std::lock_guard<std::mutex> hold(guard);
     static std::map<Typeface, cairo_font_face_t*> faces;
     auto found = faces.find(typeface);
     if (found != faces.end()) return found->second;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -34,6 +35,9 @@ FT_Library library() {
 }  // namespace
 
 FT_Face typefaceFace(Typeface typeface) {
+    // Pictures are drawn on several threads at once.
+    static std::mutex guard;
+    const std::lock_guard<std::mutex> hold(guard);
     static std::map<Typeface, FT_Face> faces;
     auto found = faces.find(typeface);
     if (found != faces.end()) return found->second;

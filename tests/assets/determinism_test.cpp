@@ -1,5 +1,6 @@
-// The generator makes the same bytes on every run: two fresh runs and the build's own
-// output agree file for file.
+// The generator makes the same bytes on every run, whatever the number of threads it
+// works with: runs on one and on three threads and the build's own output agree file
+// for file.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,20 +14,21 @@
 namespace assets_test {
 namespace {
 
-TEST(AssetGenerator, TwoRunsGiveIdenticalBytes) {
+TEST(AssetGenerator, RunsOnAnyNumberOfThreadsGiveIdenticalBytes) {
 #ifndef RANZER_ASSET_GENERATOR
     GTEST_SKIP() << "this build generates no asset set";
 #else
     const std::filesystem::path root = std::filesystem::temp_directory_path() / ("ranzer-assets-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
-    for (const char* run : {"first", "second"}) {
-        const std::string command = std::string("\"") + RANZER_ASSET_GENERATOR + "\" --game-dir \"" + (root / run).string() + "\"";
+    for (const char* threads : {"1", "3"}) {
+        const std::string command = std::string("\"") + RANZER_ASSET_GENERATOR + "\" --threads " + threads +
+                                    " --game-dir \"" + (root / threads).string() + "\"";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     for (const char* file : {"Target.Rez", "Music/Song03.Aif"}) {
-        const Bytes first = readWholeFile((root / "first" / file).string());
-        EXPECT_EQ(first, readWholeFile((root / "second" / file).string())) << file;
-        EXPECT_EQ(first, readWholeFile(generatedGameDir() + "/" + file)) << file << " differs from the build's";
+        const Bytes oneThread = readWholeFile((root / "1" / file).string());
+        EXPECT_EQ(oneThread, readWholeFile((root / "3" / file).string())) << file << " differs between 1 and 3 threads";
+        EXPECT_EQ(oneThread, readWholeFile(generatedGameDir() + "/" + file)) << file << " differs from the build's";
     }
     std::filesystem::remove_all(root);
 #endif

@@ -1,0 +1,31 @@
+// The weapon information screen: its pictures, where its texts go, the box of the
+// weapon's movie and of the weapon's two pictures, which stay clear of every text.
+#pragma once
+#include "widgets/screen_box.h"
+
+inline constexpr int weaponInfoBackground = 1536;
+inline constexpr int weaponInfoBackgroundOverlay = 1541;  // drawn second
+inline constexpr int weaponInfoFirstPicture = 1546;       // + the weapon's list position
+inline constexpr int weaponInfoSecondPicture = 1568;      // + the weapon's list position
+
+// FullName (font 9) and Category (font 8), centred on one column.
+inline constexpr int weaponTitleCentreX = 174;
+inline constexpr int weaponFullNameY = 26;
+inline constexpr int weaponCategoryY = 60;
+// The data lines (font 8), left-aligned, top to bottom: Caliber, Action, FireMode,
+// RateOfFire, CyclicRate, velocity, energy, MagazineText, the two weights, Length,
+// BarrelLength, Availability, Users.
+inline constexpr int weaponDataX = 155;
+inline constexpr int weaponDataRows[] = {88, 106, 124, 142, 160, 178, 196, 214, 232, 250, 277, 295, 319, 337};
+inline constexpr int weaponInfoFigureX = 358;
+inline constexpr int weaponInfoFigureY = 278;
+
+// Every weapon movie's frame: drawn at the box's top-left, colour 0 clear around the
+// weapon, ending above the InfoFigure line.
+inline constexpr ScreenBox weaponMovieBounds{352, 13, 640, 275};
+
+// The weapon's two pictures: its whole side in a band below the data lines, and a close
+// view of its action right of the InfoFigure line, leaving the corner below it to the
+// buttons.
+inline constexpr ScreenBox weaponProfileBounds{12, 358, 452, 472};
+inline constexpr ScreenBox weaponDetailBounds{460, 292, 636, 392};

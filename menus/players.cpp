@@ -9,19 +9,6 @@ PlayerRecord roster[RosterSize];
 PlayerRecord currentPlayer;
 HighScoreEntry highScores[HighScoreEntries];
 
-const char* const highScoreTableNames[HighScoreTables] = {
-    "Shoot 'Em Up",      "Time Limit",        "Competition Shoot",  "Paper Targets",
-    "Under Pressure!",   "Speed Shooting",    "Competition Shoot",  "Singles Trapshoot",
-    "Doubles Trapshoot", "Single Stand Skeet", "Competition Trap",  "Competition Skeet",
-    "Rabbit Shoot",      "One-Shot, One-Hit", "Varmint Hunter!",    "Competition Shoot",
-    "Store Front",       "Alleyway",          "Warehouse",          "City Street",
-    "Airplane Cabin",
-};
-const char* const rangeNames[RangeCount] = {"Plinking Range", "Indoor Range", "Skeet Range",
-                                            "Distance Range", "Simulator Range"};
-const uint32_t rangeFirstTable[RangeCount] = {0, 3, 7, 12, 16};
-const uint32_t rangeTableCount[RangeCount] = {3, 3, 3, 3, 5};
-
 namespace {
 
 // Staging records the tables read into and write from.
@@ -102,21 +89,6 @@ bool samePlayerNames(const PlayerRecord& a, const PlayerRecord& b) {
 
 }  // namespace
 
-int32_t highScoreTable(uint32_t range, uint32_t game) {
-    if (range >= RangeCount) return -1;
-    uint32_t index;
-    if (range == Plinking) {
-        if (game == 0) return -1;
-        index = game - 1;
-    } else if (range == Simulator) {
-        index = game % 5;
-    } else {
-        index = game;
-    }
-    if (index >= rangeTableCount[range]) return -1;
-    return static_cast<int32_t>(rangeFirstTable[range] + index);
-}
-
 const char* displayName(const PlayerRecord* player) {
     return player->NickName[0] ? player->NickName : player->FirstName;
 }
@@ -138,7 +110,7 @@ void readPlayers(const char* text, uint32_t length) {
         PlayerRecord& p = stagedPlayer;
         p.Height = clamp(p.Height, 48, 84);
         p.Weight = clamp(p.Weight, 90, 300);
-        if (p.Gun > 21) p.Gun = 17;
+        if (p.Gun >= WeaponCount) p.Gun = 17;
         if (p.Rank > 6) p.Rank = 0;
         if (p.SimRange > 15) p.SimRange = 15;
         if (p.SimRange == 0) p.SimRange = 1;
@@ -228,8 +200,8 @@ void deletePlayer(uint32_t slot) {
 
 int recordHighScore(uint32_t range, uint32_t game, const PlayerRecord* player) {
     if (player->LastScore < 1) return 0;
-    int32_t table = highScoreTable(range, game);
-    if (table < 0) return 0;
+    int32_t table = highScoreIndex(range, game);
+    if (table == NoHighScoreTable) return 0;
     HighScoreEntry& last = highScores[table * HighScoreDepth + HighScoreDepth - 1];
     if (!isEmpty(last) && last.Score > player->LastScore) return 0;
     std::memset(&last, 0, sizeof last);
@@ -243,8 +215,8 @@ int recordHighScore(uint32_t range, uint32_t game, const PlayerRecord* player) {
 }
 
 int32_t bestScore(uint32_t range, uint32_t game) {
-    int32_t table = highScoreTable(range, game);
-    if (table < 0) return 0;
+    int32_t table = highScoreIndex(range, game);
+    if (table == NoHighScoreTable) return 0;
     const HighScoreEntry& first = highScores[table * HighScoreDepth];
     return isEmpty(first) ? 0 : first.Score;
 }

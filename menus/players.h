@@ -2,15 +2,13 @@
 #pragma once
 #include <cstdint>
 
+#include "game/catalogue.h"
 #include "platform/platform.h"
 
 constexpr uint32_t RosterSize = 8;
 constexpr uint32_t PreviousScoreCount = 35;
-constexpr uint32_t HighScoreTables = 21;
 constexpr uint32_t HighScoreDepth = 5;
 constexpr uint32_t HighScoreEntries = HighScoreTables * HighScoreDepth;
-
-enum RangeNumber : uint32_t { Plinking, Indoor, Skeet, Distance, Simulator, RangeCount };
 
 struct PlayerRecord {
     char FirstName[13];
@@ -37,16 +35,6 @@ struct HighScoreEntry {
 extern PlayerRecord roster[RosterSize];
 extern PlayerRecord currentPlayer;
 extern HighScoreEntry highScores[HighScoreEntries];
-
-// Names shown for the tables, by table number, and for the ranges.
-extern const char* const highScoreTableNames[HighScoreTables];
-extern const char* const rangeNames[RangeCount];
-// The first table of a range and how many it has.
-extern const uint32_t rangeFirstTable[RangeCount];
-extern const uint32_t rangeTableCount[RangeCount];
-
-// The table of a (range, game) pair, or -1 when the pair has none.
-int32_t highScoreTable(uint32_t range, uint32_t game);
 
 // The nickname when there is one, else the first name.
 const char* displayName(const PlayerRecord* player);

@@ -114,7 +114,7 @@ TEST_F(Players, RangeAndGameToTable) {
     PlayerRecord p = makePlayer("x", "", "");
     p.LastScore = 10;
     for (const Case& c : cases) {
-        EXPECT_EQ(highScoreTable(c.range, c.game), c.table) << c.range << "/" << c.game;
+        EXPECT_EQ(highScoreIndex(c.range, c.game), c.table) << c.range << "/" << c.game;
         EXPECT_EQ(recordHighScore(c.range, c.game, &p), c.table >= 0 ? 1 : 0);
         EXPECT_EQ(bestScore(c.range, c.game), c.table >= 0 ? 10 : 0);
     }

@@ -1,12 +1,17 @@
 // The weapon information screen: its pictures, where its texts go, the box of the
 // weapon's movie and of the weapon's two pictures, which stay clear of every text.
 #pragma once
+#include "menus/layouts/button_layout.h"
 #include "widgets/screen_box.h"
 
 inline constexpr int weaponInfoBackground = 1536;
 inline constexpr int weaponInfoBackgroundOverlay = 1541;  // drawn second
 inline constexpr int weaponInfoFirstPicture = 1546;       // + the weapon's list position
 inline constexpr int weaponInfoSecondPicture = 1568;      // + the weapon's list position
+
+inline constexpr ScreenBox weaponInfoBackgroundBounds{0, 0, 640, 480};
+// The lit display case the movie turns in, with the InfoFigure's plate below it.
+inline constexpr ScreenBox weaponInfoOverlayBounds{340, 0, 640, 300};
 
 // FullName (font 9) and Category (font 8), centred on one column.
 inline constexpr int weaponTitleCentreX = 174;
@@ -29,3 +34,14 @@ inline constexpr ScreenBox weaponMovieBounds{352, 13, 640, 275};
 // buttons.
 inline constexpr ScreenBox weaponProfileBounds{12, 358, 452, 472};
 inline constexpr ScreenBox weaponDetailBounds{460, 292, 636, 392};
+
+// The buttons, in the corner below the close view: the arrows above, back and choose
+// below.
+inline constexpr ButtonLayout previousWeaponButton{1537, 1537, 1542, {462, 398, 546, 432}};
+inline constexpr ButtonLayout nextWeaponButton{1538, 1538, 1543, {550, 398, 634, 432}};
+inline constexpr ButtonLayout weaponInfoBackButton{1540, 1540, 1545, {462, 438, 546, 472}};
+inline constexpr ButtonLayout chooseWeaponButton{1539, 1539, 1544, {550, 438, 634, 472}};
+
+// Drawn over the whole screen while it is left; it covers its box.
+inline constexpr int loadingNotice = 277;
+inline constexpr ScreenBox loadingNoticeBounds{200, 196, 440, 284};

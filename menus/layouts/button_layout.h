@@ -1,0 +1,12 @@
+// A menu button as its screen's layout gives it: its normal, highlighted and pressed
+// pictures (0 for none) and the box that all of them occupy. The hot keys and actions
+// belong to the screens.
+#pragma once
+#include "widgets/screen_box.h"
+
+struct ButtonLayout {
+    int normal;
+    int highlighted;
+    int pressed;
+    ScreenBox bounds;
+};

@@ -62,7 +62,7 @@ void runFrame() {
     if (Screen* top = topScreen(); top && top->update == titleBackgroundUpdate) openTitleMenu();
     uint32_t key = frameKey;
     if (key == 0) key = getKeyIfAny();
-    if (key == 27) exitProgram(0);
+    if (key == platform::EscapeCharacter) exitProgram(0);
     frameKey = 0;
     drawPass();
     drawCursor();
@@ -140,11 +140,11 @@ intptr_t windowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
             enterSystemCursorMode();
             break;
         case WM_SYSKEYDOWN:
-            if (wParam == 18) return 0;
+            if (wParam == VK_MENU) return 0;
             break;
         case WM_SYSKEYUP:
-            if (wParam == 13) switchFullScreen();
-            if (wParam == 18) return 0;
+            if (wParam == VK_RETURN) switchFullScreen();
+            if (wParam == VK_MENU) return 0;
             break;
         case WM_MOUSEMOVE:
             if (appActive)

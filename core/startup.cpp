@@ -18,6 +18,7 @@
 #include "menus/configuration.h"
 #include "menus/title_screens.h"
 #include "sound/music.h"
+#include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
 
 void startUp() {
@@ -90,7 +91,7 @@ void startUp() {
 
     // 22. Title music, looping.
     loopNextSound = 1;
-    selectSong(3);
+    selectSong(TitleSong);
 
     // 23. Wait for input, at most 180 ticks.
     waitForInput(180);

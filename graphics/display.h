@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "graphics/screen_geometry.h"
+
 struct ResourceFile;
 
 constexpr uint32_t MaxFrameRows = 480;
@@ -11,11 +13,6 @@ constexpr uint32_t MaxFrameRows = 480;
 // Open flags (DisplayFlags).
 constexpr uint32_t FullScreen = 1;         // exclusive full screen; otherwise in the window
 constexpr uint32_t SystemFrameBuffer = 2;  // full screen: draw into memory, copied to the back buffer at present
-
-// Right and bottom exclusive.
-struct Rect {
-    int32_t left, top, right, bottom;
-};
 
 extern uint32_t pixelDepth;  // 8, 15 (5-5-5) or 16 (5-6-5)
 extern uint8_t* frameBase;   // pixel (0, 0) of the drawing target; null when it cannot be had

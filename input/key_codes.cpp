@@ -1,5 +1,7 @@
 #include "input/key_codes.h"
 
+#include "platform/platform.h"
+
 namespace {
 
 constexpr uint32_t PauseScanCode = 69;
@@ -31,29 +33,22 @@ constexpr ExtendedKey extendedKeys[] = {
 };
 
 struct NamedKey {
-    uint8_t virtualKey;
-    uint8_t charCode;
+    uint32_t virtualKey;
+    uint32_t charCode;
 };
+
+using namespace platform;
 
 constexpr NamedKey namedKeys[] = {
-    {19, 128},  // Pause
-    {145, 141}, // Scroll Lock
-    {42, 143},  // Print
-    {36, 145},  // Home
-    {33, 146},  // Page Up
-    {35, 147},  // End
-    {34, 148},  // Page Down
-    {45, 149},  // Insert
-    {37, 150},  // Left arrow (not 8, which is Backspace)
-    {46, 151},  // Delete
-    {38, 11},   // Up arrow
-    {39, 21},   // Right arrow
-    {40, 10},   // Down arrow
+    {VK_PAUSE, PauseCode},       {VK_SCROLL, ScrollLockCode}, {VK_PRINT, PrintCode},
+    {VK_HOME, HomeCode},         {VK_PRIOR, PageUpCode},      {VK_END, EndCode},
+    {VK_NEXT, PageDownCode},     {VK_INSERT, InsertCode},     {VK_LEFT, LeftArrowCode},
+    {VK_DELETE, DeleteCode},     {VK_UP, UpArrowCode},        {VK_RIGHT, RightArrowCode},
+    {VK_DOWN, DownArrowCode},
 };
 
-constexpr uintptr_t FirstFunctionKey = 112;  // F1
-constexpr uintptr_t LastFunctionKey = 123;   // F12
-constexpr uint32_t FirstFunctionKeyCode = 129;
+constexpr uintptr_t FirstFunctionKey = functionKey(1);
+constexpr uintptr_t LastFunctionKey = functionKey(12);
 
 }  // namespace
 
@@ -68,7 +63,7 @@ uint32_t keyCodeOf(intptr_t keyParam) {
 
 uint32_t charCodeOfVirtualKey(uintptr_t virtualKey) {
     if (virtualKey >= FirstFunctionKey && virtualKey <= LastFunctionKey)
-        return FirstFunctionKeyCode + static_cast<uint32_t>(virtualKey - FirstFunctionKey);
+        return F1Code + static_cast<uint32_t>(virtualKey - FirstFunctionKey);
     for (const NamedKey& k : namedKeys)
         if (k.virtualKey == virtualKey) return k.charCode;
     return 0;

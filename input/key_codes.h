@@ -3,6 +3,25 @@
 #pragma once
 #include <cstdint>
 
+// Key-queue codes of the keys that type nothing. Typed characters queue as themselves
+// (Enter as platform::ReturnCharacter, Escape as platform::EscapeCharacter, ...).
+enum QueueCode : uint32_t {
+    DownArrowCode = 10,
+    UpArrowCode = 11,
+    RightArrowCode = 21,
+    PauseCode = 128,
+    F1Code = 129,  // F1 to F12 follow in order
+    ScrollLockCode = 141,
+    PrintCode = 143,
+    HomeCode = 145,
+    PageUpCode = 146,
+    EndCode = 147,
+    PageDownCode = 148,
+    InsertCode = 149,
+    LeftArrowCode = 150,  // not 8, which is Backspace
+    DeleteCode = 151,
+};
+
 // Key number 0..127 from the second parameter of a key message (scan code in bits 16-22,
 // extended-key flag in bit 24). Extended keys without a number of their own give 0.
 uint32_t keyCodeOf(intptr_t keyParam);

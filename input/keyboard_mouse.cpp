@@ -4,6 +4,7 @@
 
 #include "core/main_loop.h"
 #include "graphics/display.h"
+#include "graphics/screen_geometry.h"
 #include "input/key_codes.h"
 #include "platform/platform.h"
 
@@ -16,9 +17,6 @@ uint32_t clickLatch;
 uint32_t buttonPressCount;
 
 namespace {
-
-constexpr uintptr_t AltVirtualKey = 18;
-constexpr uintptr_t F10VirtualKey = 121;
 
 bool pumpRunning = false;
 
@@ -50,7 +48,7 @@ bool gather(const platform::Message& m) {
             keyStates[keyCodeOf(m.lParam)] |= KeyHeld | KeyHit;
             // Alt and F10 would open the system menu.
             return !(m.message == WM_SYSKEYDOWN &&
-                     (m.wParam == AltVirtualKey || m.wParam == F10VirtualKey));
+                     (m.wParam == VK_MENU || m.wParam == functionKey(10)));
         case WM_KEYUP:
         case WM_SYSKEYUP:
             keyStates[keyCodeOf(m.lParam)] &= static_cast<uint8_t>(~KeyHeld);
@@ -136,6 +134,4 @@ void setMousePosition(int32_t x, int32_t y) {
     platform::warpPointer(x, y);
 }
 
-uint32_t pointInRect(const Rect* rect, int32_t x, int32_t y) {
-    return x >= rect->left && x < rect->right && y >= rect->top && y < rect->bottom;
-}
+uint32_t pointInRect(const Rect* rect, int32_t x, int32_t y) { return rect->contains(x, y); }

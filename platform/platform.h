@@ -78,6 +78,79 @@ enum : uint32_t {
     WM_USER = 0x0400,
 };
 
+// Virtual-key numbers, the wParam of key messages, as Windows numbers them. Letters and
+// digits are their upper-case ASCII codes.
+enum : uint32_t {
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_CLEAR = 0x0C,
+    VK_RETURN = 0x0D,
+    VK_SHIFT = 0x10,
+    VK_CONTROL = 0x11,
+    VK_MENU = 0x12,  // Alt
+    VK_PAUSE = 0x13,
+    VK_CAPITAL = 0x14,
+    VK_KANA = 0x15,
+    VK_ESCAPE = 0x1B,
+    VK_CONVERT = 0x1C,
+    VK_NONCONVERT = 0x1D,
+    VK_SPACE = 0x20,
+    VK_PRIOR = 0x21,  // Page Up
+    VK_NEXT = 0x22,   // Page Down
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_PRINT = 0x2A,
+    VK_SNAPSHOT = 0x2C,  // Print Screen
+    VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E,
+    VK_LWIN = 0x5B,
+    VK_RWIN = 0x5C,
+    VK_APPS = 0x5D,
+    VK_NUMPAD0 = 0x60,  // the keypad digits follow in order
+    VK_MULTIPLY = 0x6A,
+    VK_ADD = 0x6B,
+    VK_SUBTRACT = 0x6D,
+    VK_DECIMAL = 0x6E,
+    VK_DIVIDE = 0x6F,
+    VK_F1 = 0x70,  // F1 to F24 follow in order
+    VK_NUMLOCK = 0x90,
+    VK_SCROLL = 0x91,
+    VK_VOLUME_MUTE = 0xAD,
+    VK_VOLUME_DOWN = 0xAE,
+    VK_VOLUME_UP = 0xAF,
+    VK_MEDIA_NEXT_TRACK = 0xB0,
+    VK_MEDIA_PREV_TRACK = 0xB1,
+    VK_MEDIA_STOP = 0xB2,
+    VK_MEDIA_PLAY_PAUSE = 0xB3,
+    VK_OEM_1 = 0xBA,  // ;:
+    VK_OEM_PLUS = 0xBB,
+    VK_OEM_COMMA = 0xBC,
+    VK_OEM_MINUS = 0xBD,
+    VK_OEM_PERIOD = 0xBE,
+    VK_OEM_2 = 0xBF,  // /?
+    VK_OEM_3 = 0xC0,  // `~
+    VK_OEM_4 = 0xDB,  // [{
+    VK_OEM_5 = 0xDC,  // \|
+    VK_OEM_6 = 0xDD,  // ]}
+    VK_OEM_7 = 0xDE,  // '"
+    VK_OEM_102 = 0xE2,
+};
+constexpr uint32_t functionKey(uint32_t n) { return VK_F1 + n - 1; }
+constexpr uint32_t keypadDigit(uint32_t digit) { return VK_NUMPAD0 + digit; }
+
+// The characters (wParam of WM_CHAR) that keys without a letter type: the same numbers as
+// their virtual keys.
+enum : uint32_t {
+    BackspaceCharacter = VK_BACK,
+    TabCharacter = VK_TAB,
+    ReturnCharacter = VK_RETURN,
+    EscapeCharacter = VK_ESCAPE,
+};
+
 // Key messages: wParam is the virtual-key number; lParam carries the repeat count in
 // bits 0-15, the PC scan code in bits 16-23, the extended-key flag in bit 24, the Alt
 // context in bit 29, the previous state in bit 30 and the transition in bit 31.

@@ -2,13 +2,14 @@
 // the disc (prefix 21).
 #include <cstring>
 
-#include "core/errors.h"
 #include "files/paths.h"
 #include "sound/music.h"
+#include "sound/song_numbers.h"
 
 char* songFileName(uint32_t n, char* name) {
-    std::memcpy(name, "20:Song00.Aif", SongFileNameSize);
-    formatDecimal(n, name + 7, 2 | ZeroPad | NoTerminator);
+    static_assert(SongFileNameSize == 3 + sizeof(SongFileName::text));
+    std::memcpy(name, "20:", 3);
+    std::memcpy(name + 3, songFile(n).text, sizeof(SongFileName::text));
     if (!fileExists(name)) name[1] = '1';
     return name;
 }

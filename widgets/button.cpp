@@ -12,7 +12,7 @@ uint32_t report(Button* b, uint32_t event) {
 }
 
 void updateHover(Button* b, int32_t x, int32_t y) {
-    const WidgetBounds& r = b->head.bounds;
+    const Rect& r = b->head.bounds;
     bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
     if (inside)
         b->hover = (b->hover == Outside || b->hover == Left) ? Entered : Inside;
@@ -38,7 +38,7 @@ void initButton(Button* button, Shape* normal, Shape* highlighted, Shape* presse
     button->hotKey = hotKey;
     Rect r{0, 0, 0, 0};
     if (Shape* first = normal ? normal : highlighted ? highlighted : pressed) getShapeBounds(first, &r);
-    button->head.bounds = WidgetBounds{r.left + x, r.top + y, r.right + x, r.bottom + y};
+    button->head.bounds = Rect{r.left + x, r.top + y, r.right + x, r.bottom + y};
 }
 
 uint32_t buttonInput(Widget* widget, int32_t x, int32_t y, uint32_t buttons, uint32_t key) {

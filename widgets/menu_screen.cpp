@@ -1,12 +1,13 @@
 #include "core/main_loop.h"
 #include "input/keyboard_mouse.h"
+#include "platform/platform.h"
 #include "widgets/widgets.h"
 
 void standardMenuUpdate(Screen* screen, uint32_t depth) {
     frameKey = KeyConsumed;
     if (depth != 0) return;
     uint32_t key = getKeyIfAny();
-    if (key == 27) key = 'Q';
+    if (key == platform::EscapeCharacter) key = 'Q';
     int32_t x = 0, y = 0;
     readMousePosition(&x, &y);
     uint32_t buttons = readMouseButtons();

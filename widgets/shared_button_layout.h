@@ -1,17 +1,17 @@
 // Where the shared buttons 10 to 27 sit. Each picture carries its place, so every screen
 // that uses one shows it at the same spot; the screens leave these boxes free of text.
 #pragma once
-#include "widgets/screen_box.h"
+#include "graphics/screen_geometry.h"
 
 struct SharedButtonLayout {
     int normal;   // also the highlighted image
     int pressed;
-    ScreenBox bounds;
+    Rect bounds;
 };
 
-inline constexpr ScreenBox sharedButtonLeftSlot{24, 428, 184, 468};
-inline constexpr ScreenBox sharedButtonCentreSlot{240, 428, 400, 468};
-inline constexpr ScreenBox sharedButtonRightSlot{456, 428, 616, 468};
+inline constexpr Rect sharedButtonLeftSlot{24, 428, 184, 468};
+inline constexpr Rect sharedButtonCentreSlot{240, 428, 400, 468};
+inline constexpr Rect sharedButtonRightSlot{456, 428, 616, 468};
 
 inline constexpr SharedButtonLayout sharedButtons[] = {
     {10, 11, sharedButtonRightSlot},   // to the firing line, style 1 (Enter)

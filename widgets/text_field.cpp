@@ -3,12 +3,11 @@
 #include "core/ticks.h"
 #include "graphics/fills.h"
 #include "graphics/fonts.h"
+#include "input/key_codes.h"
+#include "platform/platform.h"
 #include "widgets/widgets.h"
 
 namespace {
-
-constexpr uint32_t Backspace = 8, Return = 13, RightArrow = 21, LeftArrow = 150, Home = 145, End = 147,
-                   Insert = 149, Delete = 151;
 
 void deleteAtCursor(TextField* f) {
     if (f->cursor >= f->length) return;
@@ -56,23 +55,23 @@ void setTextFieldText(TextField* field, const char* text) {
 const char* textFieldKey(TextField* field, uint32_t key) {
     switch (key) {
         case 0: break;
-        case Backspace:
+        case platform::BackspaceCharacter:
             if (field->cursor > 0) {
                 --field->cursor;
                 deleteAtCursor(field);
             }
             break;
-        case Delete: deleteAtCursor(field); break;
-        case Return: return field->text;
-        case RightArrow:
+        case DeleteCode: deleteAtCursor(field); break;
+        case platform::ReturnCharacter: return field->text;
+        case RightArrowCode:
             if (field->cursor < field->length) ++field->cursor;
             break;
-        case LeftArrow:
+        case LeftArrowCode:
             if (field->cursor > 0) --field->cursor;
             break;
-        case Home: field->cursor = 0; break;
-        case End: field->cursor = field->length; break;
-        case Insert: field->insertMode ^= 1; break;
+        case HomeCode: field->cursor = 0; break;
+        case EndCode: field->cursor = field->length; break;
+        case InsertCode: field->insertMode ^= 1; break;
         default:
             if (key >= 32 && key <= 127) typeCharacter(field, static_cast<char>(key));
             break;

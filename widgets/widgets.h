@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/screen_stack.h"
+#include "graphics/screen_geometry.h"
 
 struct Shape;
 struct Font;
@@ -15,12 +16,8 @@ struct Widget;
 using WidgetInput = uint32_t (*)(Widget* widget, int32_t x, int32_t y, uint32_t buttons, uint32_t key);
 using ButtonCallback = void (*)(uint32_t event);
 
-struct WidgetBounds {
-    int32_t left, top, right, bottom;
-};
-
 struct Widget {
-    WidgetBounds bounds;
+    Rect bounds;
     WidgetInput handleInput;
 };
 

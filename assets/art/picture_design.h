@@ -7,7 +7,7 @@
 
 #include "assets/draw/area.h"
 #include "assets/draw/canvas.h"
-#include "widgets/screen_box.h"
+#include "graphics/screen_geometry.h"
 
 struct PictureDesign {
     int number = 0;
@@ -20,4 +20,4 @@ struct PictureDesign {
     std::function<void(const Canvas&)> draw;
 };
 
-inline Area areaOf(const ScreenBox& box) { return {box.left, box.top, box.width(), box.height()}; }
+inline Area areaOf(const Rect& box) { return {box.left, box.top, box.width(), box.height()}; }

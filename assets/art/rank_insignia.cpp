@@ -7,7 +7,7 @@
 #include "assets/draw/effects.h"
 #include "assets/draw/textures.h"
 #include "assets/stable_math.h"
-#include "menus/rank_insignia_layout.h"
+#include "menus/layouts/rank_insignia_layout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "assets/draw/effects.h"
 #include "assets/draw/lettering.h"
 #include "assets/draw/textures.h"
-#include "menus/title_layout.h"
+#include "menus/layouts/title_layout.h"
 
 namespace {
 

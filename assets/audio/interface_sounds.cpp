@@ -7,6 +7,7 @@
 #include "assets/audio/interface_sounds.h"
 #include "assets/audio/reverb.h"
 #include "assets/stable_math.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
@@ -94,9 +95,9 @@ Samples faded(Samples s) {
 
 std::vector<SoundEffect> interfaceSounds() {
     return {
-        {167, toPcm16(faded(refusal()), 0.80f)},
-        {173, toPcm16(faded(gameChosen()), 0.75f)},
-        {193, toPcm16(faded(rifleReport()), 0.92f)},
-        {245, toPcm16(faded(click()), 0.70f)},
+        {SceneRefusedSound, toPcm16(faded(refusal()), 0.80f)},
+        {GameChosenSound, toPcm16(faded(gameChosen()), 0.75f)},
+        {HighScorePageSound, toPcm16(faded(rifleReport()), 0.92f)},
+        {ClickSound, toPcm16(faded(click()), 0.70f)},
     };
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/audio/score.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -180,5 +181,5 @@ Song titleSong() {
     score.parts.push_back(horns());
     score.parts.push_back(bells());
     addDrumParts(score);
-    return {"Song03.Aif", renderLoop(score)};
+    return {songFile(TitleSong).text, renderLoop(score)};
 }

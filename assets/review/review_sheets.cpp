@@ -7,7 +7,7 @@
 
 #include "assets/review/png_file.h"
 #include "assets/review/screen_looks.h"
-#include "menus/title_layout.h"
+#include "menus/layouts/title_layout.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::vector<ComposedScreen> screens() {
     const TitleButtonLayout& quit = titleMenuButtons[4];
     const TitleButtonLayout& no = quitButtons[0];
     const TitleButtonLayout& yes = quitButtons[1];
-    auto inside = [](const ScreenBox& b, int& x, int& y) {
+    auto inside = [](const Rect& b, int& x, int& y) {
         x = (b.left + b.right) / 2 + 20;
         y = (b.top + b.bottom) / 2;
     };

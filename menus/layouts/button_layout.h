@@ -2,11 +2,11 @@
 // pictures (0 for none) and the box that all of them occupy. The hot keys and actions
 // belong to the screens.
 #pragma once
-#include "widgets/screen_box.h"
+#include "graphics/screen_geometry.h"
 
 struct ButtonLayout {
     int normal;
     int highlighted;
     int pressed;
-    ScreenBox bounds;
+    Rect bounds;
 };

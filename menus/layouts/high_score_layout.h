@@ -2,19 +2,19 @@
 // the headings and the five rows go.
 #pragma once
 #include "menus/layouts/button_layout.h"
-#include "widgets/screen_box.h"
+#include "graphics/screen_geometry.h"
 
 inline constexpr int highScoreBackground = 284;
 // Drawn after the background in this order: the heading, the name plate that carries
 // the range and table names, the score board, its column heads.
 inline constexpr int highScoreHeading = 116;
-inline constexpr ScreenBox highScoreHeadingBounds{136, 14, 504, 96};
+inline constexpr Rect highScoreHeadingBounds{136, 14, 504, 96};
 inline constexpr int highScoreNamePlate = 117;
-inline constexpr ScreenBox highScoreNamePlateBounds{120, 100, 520, 222};
+inline constexpr Rect highScoreNamePlateBounds{120, 100, 520, 222};
 inline constexpr int highScoreBoard = 118;
-inline constexpr ScreenBox highScoreBoardBounds{40, 226, 600, 416};
+inline constexpr Rect highScoreBoardBounds{40, 226, 600, 416};
 inline constexpr int highScoreColumnHeads = 121;
-inline constexpr ScreenBox highScoreColumnHeadsBounds{56, 236, 584, 262};
+inline constexpr Rect highScoreColumnHeadsBounds{56, 236, 584, 262};
 
 inline constexpr ButtonLayout previousTableButton{119, 119, 122, {140, 176, 186, 210}};
 inline constexpr ButtonLayout nextTableButton{120, 120, 123, {454, 176, 500, 210}};

@@ -2,24 +2,24 @@
 // the player's name and rank, and the button of the player's weapon, which sits in the
 // panel to the right of the player's name and rank insignia.
 #pragma once
-#include "widgets/screen_box.h"
+#include "graphics/screen_geometry.h"
 
 inline constexpr int mapPicture = 282;
 inline constexpr int mapPanelPicture = 1462;
 inline constexpr int mapWeaponHotSpotPicture = 1463;  // pressed image only
 inline constexpr int mapWeaponButtonPicture = 1464;   // + the weapon's list position
 
-inline constexpr ScreenBox mapBounds{0, 0, 640, 480};
-inline constexpr ScreenBox mapPanelBounds{0, 0, 640, 92};
-inline constexpr ScreenBox mapWeaponButtonBounds{444, 6, 634, 62};
+inline constexpr Rect mapBounds{0, 0, 640, 480};
+inline constexpr Rect mapPanelBounds{0, 0, 640, 92};
+inline constexpr Rect mapWeaponButtonBounds{444, 6, 634, 62};
 // The frame round the weapon button; it shows only while pressed, transparent where the
 // weapon shows.
-inline constexpr ScreenBox mapWeaponHotSpotBounds{438, 0, 640, 84};
+inline constexpr Rect mapWeaponHotSpotBounds{438, 0, 640, 84};
 
 enum MapSpotAction { NoSpotAction, IndoorSpot, SkeetSpot, DistanceSpot, SimulatorSpot, GallerySpot, TitleSpot };
 
 struct MapSpot {
-    ScreenBox area;
+    Rect area;
     MapSpotAction action;
 };
 

@@ -3,19 +3,19 @@
 // pictures only, so each is an invisible hot spot until held) and where the figures go.
 #pragma once
 #include "menus/layouts/button_layout.h"
-#include "widgets/screen_box.h"
+#include "graphics/screen_geometry.h"
 
 // Drawn in this order: 131, the three field boxes, 135, 136.
 inline constexpr int playerFormPicture = 131;
-inline constexpr ScreenBox playerFormBounds{0, 40, 640, 480};
+inline constexpr Rect playerFormBounds{0, 40, 640, 480};
 inline constexpr int heightDisplayPicture = 135;
-inline constexpr ScreenBox heightDisplayBounds{186, 266, 352, 308};
+inline constexpr Rect heightDisplayBounds{186, 266, 352, 308};
 inline constexpr int weightDisplayPicture = 136;
-inline constexpr ScreenBox weightDisplayBounds{464, 266, 616, 308};
+inline constexpr Rect weightDisplayBounds{464, 266, 616, 308};
 
 struct NameFieldLayout {
     int boxPicture;
-    ScreenBox box;
+    Rect box;
     int x, y;  // where font 6 draws the text
     int maxLength;
 };
@@ -28,8 +28,8 @@ inline constexpr NameFieldLayout playerNameFields[] = {
 };
 
 // Height in feet and inches, weight followed by "lb", in font 6.
-inline constexpr ScreenPoint heightTextAt{200, 277};
-inline constexpr ScreenPoint weightTextAt{478, 277};
+inline constexpr Point heightTextAt{200, 277};
+inline constexpr Point weightTextAt{478, 277};
 
 inline constexpr ButtonLayout heightUpStepper{0, 0, 137, {318, 270, 348, 304}};
 inline constexpr ButtonLayout heightDownStepper{0, 0, 138, {286, 270, 316, 304}};

@@ -3,16 +3,16 @@
 // rank_insignia_layout.h.
 #pragma once
 #include "menus/rank_insignia_layout.h"
-#include "widgets/screen_box.h"
+#include "graphics/screen_geometry.h"
 
 inline constexpr int playerListBackground = 85;
 inline constexpr int playerListBoxPicture = 86;
 inline constexpr int playerListRows = 8;
 // Row i is (pointer y - top) / playerListRowPitch, so the box is exactly eight rows tall.
-inline constexpr ScreenBox playerListBox{48, 101, 496, 101 + playerListRows * playerListRowPitch};
+inline constexpr Rect playerListBox{48, 101, 496, 101 + playerListRows * playerListRowPitch};
 
 // Row i's name in font 9 at (x, y + playerListRowPitch * i), clipped to x < nameClipRight.
-inline constexpr ScreenPoint playerListNameAt{99, 109};
+inline constexpr Point playerListNameAt{99, 109};
 inline constexpr int playerListNameClipRight = 488;
 
 // In delete mode, two lines of font 8 centred on x.

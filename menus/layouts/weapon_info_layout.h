@@ -2,16 +2,16 @@
 // weapon's movie and of the weapon's two pictures, which stay clear of every text.
 #pragma once
 #include "menus/layouts/button_layout.h"
-#include "widgets/screen_box.h"
+#include "graphics/screen_geometry.h"
 
 inline constexpr int weaponInfoBackground = 1536;
 inline constexpr int weaponInfoBackgroundOverlay = 1541;  // drawn second
 inline constexpr int weaponInfoFirstPicture = 1546;       // + the weapon's list position
 inline constexpr int weaponInfoSecondPicture = 1568;      // + the weapon's list position
 
-inline constexpr ScreenBox weaponInfoBackgroundBounds{0, 0, 640, 480};
+inline constexpr Rect weaponInfoBackgroundBounds{0, 0, 640, 480};
 // The lit display case the movie turns in, with the InfoFigure's plate below it.
-inline constexpr ScreenBox weaponInfoOverlayBounds{340, 0, 640, 300};
+inline constexpr Rect weaponInfoOverlayBounds{340, 0, 640, 300};
 
 // FullName (font 9) and Category (font 8), centred on one column.
 inline constexpr int weaponTitleCentreX = 174;
@@ -27,13 +27,13 @@ inline constexpr int weaponInfoFigureY = 278;
 
 // Every weapon movie's frame: drawn at the box's top-left, colour 0 clear around the
 // weapon, ending above the InfoFigure line.
-inline constexpr ScreenBox weaponMovieBounds{352, 13, 640, 275};
+inline constexpr Rect weaponMovieBounds{352, 13, 640, 275};
 
 // The weapon's two pictures: its whole side in a band below the data lines, and a close
 // view of its action right of the InfoFigure line, leaving the corner below it to the
 // buttons.
-inline constexpr ScreenBox weaponProfileBounds{12, 358, 452, 472};
-inline constexpr ScreenBox weaponDetailBounds{460, 292, 636, 392};
+inline constexpr Rect weaponProfileBounds{12, 358, 452, 472};
+inline constexpr Rect weaponDetailBounds{460, 292, 636, 392};
 
 // The buttons, in the corner below the close view: the arrows above, back and choose
 // below.
@@ -44,4 +44,4 @@ inline constexpr ButtonLayout chooseWeaponButton{1539, 1539, 1544, {550, 438, 63
 
 // Drawn over the whole screen while it is left; it covers its box.
 inline constexpr int loadingNotice = 277;
-inline constexpr ScreenBox loadingNoticeBounds{200, 196, 440, 284};
+inline constexpr Rect loadingNoticeBounds{200, 196, 440, 284};

@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "platform/software/display_backend.h"
 #include "platform/software/frame_conversion.h"
-#include "tools/authoring/png_writer.h"
+#include "platform/png/png_writer.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ uint64_t shownFrameHash() { return rgbHash(state().rgb.data(), state().rgb.size(
 
 bool writeShownFramePng(const char* path) {
     const State& s = state();
-    return s.count && authoring::writePng(path, s.width, s.height, s.rgb.data());
+    return s.count && writeRgbPng(path, s.width, s.height, s.rgb.data());
 }
 
 void failDisplayStep(platform::DisplayStep step, bool fail) {

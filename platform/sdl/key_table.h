@@ -1,21 +1,12 @@
-// Where each key of an SDL keyboard sits on a PC keyboard: its set-1 scan code, the
-// extended-key flag and the Windows virtual-key number it reports.
+// Where each key of an SDL keyboard sits on a PC keyboard, and so what it reports.
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
 
-namespace platform::sdl {
+#include "platform/pc_keyboard/pc_keyboard.h"
 
-struct PcKey {
-    SDL_Scancode sdl;
-    uint8_t scanCode;
-    bool extended;
-    uint8_t virtualKey;
-    // Keypad keys report the cursor-block key they double as while Num Lock is off;
-    // 0 for every other key.
-    uint8_t virtualKeyWithoutNumLock;
-};
+namespace platform::sdl {
 
 // Null for a scancode that no PC keyboard key produces.
 const PcKey* pcKeyOf(SDL_Scancode scancode);

@@ -7,14 +7,6 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr uint8_t VkReturn = 13;
-constexpr uint8_t VkBack = 8;
-constexpr uint8_t VkTab = 9;
-constexpr uint8_t VkEscape = 27;
-constexpr uint8_t VkControl = 17;
-constexpr uint8_t VkMenu = 18;
-constexpr uint8_t VkF10 = 121;
-
 // Modifier keys held now, each side on its own.
 enum Modifier : uint32_t { LeftAlt = 1, RightAlt = 2, LeftCtrl = 4, RightCtrl = 8 };
 uint32_t held = 0;
@@ -37,11 +29,11 @@ uint32_t modifierOf(SDL_Scancode code) {
 // Whether the key message is a system one (WM_SYSKEYDOWN/UP): keys pressed or released
 // while Alt is held without Ctrl, F10, and Alt itself unless another key came between.
 bool isSystemKey(uint8_t virtualKey, bool down) {
-    if (virtualKey == VkF10) {
+    if (virtualKey == functionKey(10)) {
         altAlone = false;
         return true;
     }
-    if (virtualKey == VkMenu) {
+    if (virtualKey == VK_MENU) {
         if (down) {
             if (ctrlHeld()) return false;
             altAlone = true;
@@ -52,7 +44,7 @@ bool isSystemKey(uint8_t virtualKey, bool down) {
         return system;
     }
     if (!altHeld()) return false;
-    if (virtualKey == VkControl && !down) {
+    if (virtualKey == VK_CONTROL && !down) {
         altAlone = false;
         return true;
     }
@@ -64,10 +56,10 @@ bool isSystemKey(uint8_t virtualKey, bool down) {
 // The characters Windows types for keys that SDL's text input leaves out.
 uint32_t controlCharacterOf(uint8_t virtualKey) {
     switch (virtualKey) {
-        case VkReturn:
-        case VkBack:
-        case VkTab:
-        case VkEscape: return virtualKey;
+        case VK_RETURN: return ReturnCharacter;
+        case VK_BACK: return BackspaceCharacter;
+        case VK_TAB: return TabCharacter;
+        case VK_ESCAPE: return EscapeCharacter;
         default: return 0;
     }
 }

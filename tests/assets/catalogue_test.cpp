@@ -15,8 +15,8 @@
 
 #include "assets/catalogue.h"
 #include "generated_set.h"
-#include "menus/rank_insignia_layout.h"
-#include "menus/title_layout.h"
+#include "menus/layouts/rank_insignia_layout.h"
+#include "menus/layouts/title_layout.h"
 #include "widgets/shared_button_layout.h"
 
 namespace assets_test {
@@ -124,7 +124,7 @@ TEST_F(GeneratedSet, HoldsEveryResourceOfTheStartAndTitleScreens) {
     for (int sound : {167, 173, 193, 245}) EXPECT_TRUE(has(sound)) << "sound " << sound << " is missing";
 }
 
-void expectBox(const Picture& p, const ScreenBox& box, int number) {
+void expectBox(const Picture& p, const Rect& box, int number) {
     EXPECT_EQ(p.x, box.left) << "picture " << number;
     EXPECT_EQ(p.y, box.top) << "picture " << number;
     EXPECT_EQ(p.width, box.width()) << "picture " << number;
@@ -133,8 +133,8 @@ void expectBox(const Picture& p, const ScreenBox& box, int number) {
 }
 
 TEST_F(GeneratedSet, PicturesSitWhereTheScreensExpectThem) {
-    const ScreenBox fullScreen{0, 0, 640, 480};
-    const std::pair<int, ScreenBox> fixed[] = {{2, fullScreen},
+    const Rect fullScreen{0, 0, 640, 480};
+    const std::pair<int, Rect> fixed[] = {{2, fullScreen},
                                                {3, fullScreen},
                                                {titleBackgroundPicture, titleBackgroundBounds},
                                                {titleMenuPicture, titleMenuBounds},

@@ -9,7 +9,7 @@
 #include "files/paths.h"
 #include "graphics/flic_player.h"
 #include "tools/authoring/picture.h"
-#include "tools/authoring/png_writer.h"
+#include "platform/png/png_writer.h"
 #include "tools/media/media_check.h"
 
 namespace {
@@ -29,7 +29,7 @@ std::string framePng(const std::string& folder, uint32_t n) {
 
 bool writeFrame(const FlicFrame& frame, const std::string& path) {
     const std::vector<uint8_t> rgb = authoring::toRgb(frame.pixels, size_t{frame.width} * frame.height, frame.palette);
-    return authoring::writePng(path, frame.width, frame.height, rgb.data());
+    return writeRgbPng(path, frame.width, frame.height, rgb.data());
 }
 
 std::vector<uint8_t> snapshot(const FlicFrame& frame) {

@@ -9,7 +9,7 @@
 #include "core/errors.h"
 #include "graphics/image_decoders.h"
 #include "tools/authoring/picture.h"
-#include "tools/authoring/png_writer.h"
+#include "platform/png/png_writer.h"
 #include "tools/media/media_check.h"
 
 namespace {
@@ -76,7 +76,7 @@ Verdict checkPicture(const std::string& path, bool isGif, const std::string& png
     }
     if (!pngPath.empty() && image.pixels) {
         const std::vector<uint8_t> rgb = rgbOf(image);
-        if (!authoring::writePng(pngPath, image.width, image.height, rgb.data()))
+        if (!writeRgbPng(pngPath, image.width, image.height, rgb.data()))
             verdict.lines.push_back(pngPath + ": cannot be written");
     }
     freeDecodedImage(&image);

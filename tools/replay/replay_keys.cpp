@@ -2,68 +2,61 @@
 
 #include <strings.h>
 
-#include "platform/sdl/key_table.h"
+#include "platform/pc_keyboard/pc_keyboard.h"
+#include "platform/platform.h"
 
 namespace {
 
-// The script's names; where each key sits and what it reports comes from the game's own
-// table of a PC keyboard.
+// The script's names, by where the key sits on a PC keyboard (scan code, extended flag);
+// what each reports comes from the game's own table of a PC keyboard.
 struct NamedKey {
     const char* name;
-    SDL_Scancode key;
-    char typed;
+    uint8_t scanCode;
+    bool extended;
+    uint32_t typed;
 };
 
+using namespace platform;
+
+// clang-format off
 constexpr NamedKey keys[] = {
-    {"Escape", SDL_SCANCODE_ESCAPE, 27},      {"1", SDL_SCANCODE_1, '1'},
-    {"2", SDL_SCANCODE_2, '2'},                {"3", SDL_SCANCODE_3, '3'},
-    {"4", SDL_SCANCODE_4, '4'},                {"5", SDL_SCANCODE_5, '5'},
-    {"6", SDL_SCANCODE_6, '6'},                {"7", SDL_SCANCODE_7, '7'},
-    {"8", SDL_SCANCODE_8, '8'},                {"9", SDL_SCANCODE_9, '9'},
-    {"0", SDL_SCANCODE_0, '0'},                {"Minus", SDL_SCANCODE_MINUS, '-'},
-    {"Equals", SDL_SCANCODE_EQUALS, '='},      {"Backspace", SDL_SCANCODE_BACKSPACE, 8},
-    {"Tab", SDL_SCANCODE_TAB, 9},              {"Q", SDL_SCANCODE_Q, 'q'},
-    {"W", SDL_SCANCODE_W, 'w'},                {"E", SDL_SCANCODE_E, 'e'},
-    {"R", SDL_SCANCODE_R, 'r'},                {"T", SDL_SCANCODE_T, 't'},
-    {"Y", SDL_SCANCODE_Y, 'y'},                {"U", SDL_SCANCODE_U, 'u'},
-    {"I", SDL_SCANCODE_I, 'i'},                {"O", SDL_SCANCODE_O, 'o'},
-    {"P", SDL_SCANCODE_P, 'p'},                {"Enter", SDL_SCANCODE_RETURN, 13},
-    {"Ctrl", SDL_SCANCODE_LCTRL, 0},           {"A", SDL_SCANCODE_A, 'a'},
-    {"S", SDL_SCANCODE_S, 's'},                {"D", SDL_SCANCODE_D, 'd'},
-    {"F", SDL_SCANCODE_F, 'f'},                {"G", SDL_SCANCODE_G, 'g'},
-    {"H", SDL_SCANCODE_H, 'h'},                {"J", SDL_SCANCODE_J, 'j'},
-    {"K", SDL_SCANCODE_K, 'k'},                {"L", SDL_SCANCODE_L, 'l'},
-    {"Shift", SDL_SCANCODE_LSHIFT, 0},         {"Z", SDL_SCANCODE_Z, 'z'},
-    {"X", SDL_SCANCODE_X, 'x'},                {"C", SDL_SCANCODE_C, 'c'},
-    {"V", SDL_SCANCODE_V, 'v'},                {"B", SDL_SCANCODE_B, 'b'},
-    {"N", SDL_SCANCODE_N, 'n'},                {"M", SDL_SCANCODE_M, 'm'},
-    {"Comma", SDL_SCANCODE_COMMA, ','},        {"Period", SDL_SCANCODE_PERIOD, '.'},
-    {"Slash", SDL_SCANCODE_SLASH, '/'},        {"RightShift", SDL_SCANCODE_RSHIFT, 0},
-    {"Alt", SDL_SCANCODE_LALT, 0},             {"Space", SDL_SCANCODE_SPACE, ' '},
-    {"CapsLock", SDL_SCANCODE_CAPSLOCK, 0},    {"F1", SDL_SCANCODE_F1, 0},
-    {"F2", SDL_SCANCODE_F2, 0},                {"F3", SDL_SCANCODE_F3, 0},
-    {"F4", SDL_SCANCODE_F4, 0},                {"F5", SDL_SCANCODE_F5, 0},
-    {"F6", SDL_SCANCODE_F6, 0},                {"F7", SDL_SCANCODE_F7, 0},
-    {"F8", SDL_SCANCODE_F8, 0},                {"F9", SDL_SCANCODE_F9, 0},
-    {"F10", SDL_SCANCODE_F10, 0},              {"Pause", SDL_SCANCODE_PAUSE, 0},
-    {"ScrollLock", SDL_SCANCODE_SCROLLLOCK, 0}, {"F11", SDL_SCANCODE_F11, 0},
-    {"F12", SDL_SCANCODE_F12, 0},              {"RightCtrl", SDL_SCANCODE_RCTRL, 0},
-    {"RightAlt", SDL_SCANCODE_RALT, 0},        {"Home", SDL_SCANCODE_HOME, 0},
-    {"Up", SDL_SCANCODE_UP, 0},                {"PageUp", SDL_SCANCODE_PAGEUP, 0},
-    {"Left", SDL_SCANCODE_LEFT, 0},            {"Right", SDL_SCANCODE_RIGHT, 0},
-    {"End", SDL_SCANCODE_END, 0},              {"Down", SDL_SCANCODE_DOWN, 0},
-    {"PageDown", SDL_SCANCODE_PAGEDOWN, 0},    {"Insert", SDL_SCANCODE_INSERT, 0},
-    {"Delete", SDL_SCANCODE_DELETE, 0},        {"KeypadEnter", SDL_SCANCODE_KP_ENTER, 13},
+    {"Escape", 0x01, false, EscapeCharacter}, {"1", 0x02, false, '1'}, {"2", 0x03, false, '2'},
+    {"3", 0x04, false, '3'}, {"4", 0x05, false, '4'}, {"5", 0x06, false, '5'},
+    {"6", 0x07, false, '6'}, {"7", 0x08, false, '7'}, {"8", 0x09, false, '8'},
+    {"9", 0x0A, false, '9'}, {"0", 0x0B, false, '0'}, {"Minus", 0x0C, false, '-'},
+    {"Equals", 0x0D, false, '='}, {"Backspace", 0x0E, false, BackspaceCharacter},
+    {"Tab", 0x0F, false, TabCharacter}, {"Q", 0x10, false, 'q'}, {"W", 0x11, false, 'w'},
+    {"E", 0x12, false, 'e'}, {"R", 0x13, false, 'r'}, {"T", 0x14, false, 't'},
+    {"Y", 0x15, false, 'y'}, {"U", 0x16, false, 'u'}, {"I", 0x17, false, 'i'},
+    {"O", 0x18, false, 'o'}, {"P", 0x19, false, 'p'}, {"Enter", 0x1C, false, ReturnCharacter},
+    {"Ctrl", 0x1D, false, 0}, {"A", 0x1E, false, 'a'}, {"S", 0x1F, false, 's'},
+    {"D", 0x20, false, 'd'}, {"F", 0x21, false, 'f'}, {"G", 0x22, false, 'g'},
+    {"H", 0x23, false, 'h'}, {"J", 0x24, false, 'j'}, {"K", 0x25, false, 'k'},
+    {"L", 0x26, false, 'l'}, {"Shift", 0x2A, false, 0}, {"Z", 0x2C, false, 'z'},
+    {"X", 0x2D, false, 'x'}, {"C", 0x2E, false, 'c'}, {"V", 0x2F, false, 'v'},
+    {"B", 0x30, false, 'b'}, {"N", 0x31, false, 'n'}, {"M", 0x32, false, 'm'},
+    {"Comma", 0x33, false, ','}, {"Period", 0x34, false, '.'}, {"Slash", 0x35, false, '/'},
+    {"RightShift", 0x36, false, 0}, {"Alt", 0x38, false, 0}, {"Space", 0x39, false, ' '},
+    {"CapsLock", 0x3A, false, 0}, {"F1", 0x3B, false, 0}, {"F2", 0x3C, false, 0},
+    {"F3", 0x3D, false, 0}, {"F4", 0x3E, false, 0}, {"F5", 0x3F, false, 0}, {"F6", 0x40, false, 0},
+    {"F7", 0x41, false, 0}, {"F8", 0x42, false, 0}, {"F9", 0x43, false, 0}, {"F10", 0x44, false, 0},
+    {"Pause", 0x45, false, 0}, {"ScrollLock", 0x46, false, 0}, {"F11", 0x57, false, 0},
+    {"F12", 0x58, false, 0}, {"RightCtrl", 0x1D, true, 0}, {"RightAlt", 0x38, true, 0},
+    {"Home", 0x47, true, 0}, {"Up", 0x48, true, 0}, {"PageUp", 0x49, true, 0},
+    {"Left", 0x4B, true, 0}, {"Right", 0x4D, true, 0}, {"End", 0x4F, true, 0},
+    {"Down", 0x50, true, 0}, {"PageDown", 0x51, true, 0}, {"Insert", 0x52, true, 0},
+    {"Delete", 0x53, true, 0}, {"KeypadEnter", 0x1C, true, ReturnCharacter},
 };
+// clang-format on
 
 }  // namespace
 
 bool findReplayKey(const std::string& name, ReplayKey* key) {
     for (const NamedKey& k : keys) {
         if (strcasecmp(k.name, name.c_str()) != 0) continue;
-        const platform::sdl::PcKey* pc = platform::sdl::pcKeyOf(k.key);
+        const PcKey* pc = pcKeyAt(k.scanCode, k.extended);
         if (!pc) return false;
-        *key = ReplayKey{pc->virtualKey, pc->scanCode, pc->extended, k.typed};
+        *key = ReplayKey{pc->virtualKey, pc->scanCode, pc->extended, static_cast<char>(k.typed)};
         return true;
     }
     return false;

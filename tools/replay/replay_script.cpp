@@ -88,8 +88,8 @@ uint32_t shownPixel(int x, int y) {
 
 void sendKey(const ReplayKey& k, bool down) {
     using namespace platform;
-    if (k.virtualKey == 18) altHeld = down;
-    bool system = altHeld || k.virtualKey == 18;
+    if (k.virtualKey == VK_MENU) altHeld = down;
+    bool system = altHeld || k.virtualKey == VK_MENU;
     uint32_t message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     postMessage(message, k.virtualKey, keyParam(k.scanCode, k.extended, altHeld, !down, !down));
     if (down && k.typed) postMessage(system ? WM_SYSCHAR : WM_CHAR, static_cast<uint8_t>(k.typed), keyParam(k.scanCode, k.extended, altHeld, false, false));

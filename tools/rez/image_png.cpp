@@ -5,7 +5,7 @@
 #include "files/byte_order.h"
 #include "rez.h"
 #include "tools/authoring/picture.h"
-#include "tools/authoring/png_writer.h"
+#include "platform/png/png_writer.h"
 
 namespace rez {
 
@@ -35,7 +35,7 @@ int writeImagePng(ResourceFile* file, uint32_t number, const std::string& out) {
     int16_t x = static_cast<int16_t>(le16(data + PaletteBytes));
     int16_t y = static_cast<int16_t>(le16(data + PaletteBytes + 2));
     releaseResource(file, number);
-    if (!authoring::writePng(out, width, height, rgb.data())) {
+    if (!writeRgbPng(out, width, height, rgb.data())) {
         std::fprintf(stderr, "rez: cannot write %s\n", out.c_str());
         return 1;
     }

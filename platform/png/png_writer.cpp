@@ -1,12 +1,10 @@
-#include "tools/authoring/png_writer.h"
+#include "platform/png/png_writer.h"
 
 #include <png.h>
 
 #include <cstdio>
 
-namespace authoring {
-
-bool writePng(const std::string& path, uint32_t width, uint32_t height, const uint8_t* rgb) {
+bool writeRgbPng(const std::string& path, uint32_t width, uint32_t height, const uint8_t* rgb) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -24,5 +22,3 @@ bool writePng(const std::string& path, uint32_t width, uint32_t height, const ui
     png_destroy_write_struct(&png, &info);
     return std::fclose(file) == 0 && written;
 }
-
-}  // namespace authoring

@@ -3,22 +3,22 @@
 #pragma once
 #include <cstdint>
 
-#include "widgets/screen_box.h"
+#include "graphics/screen_geometry.h"
 
 struct TitleButtonLayout {
     int normal;       // 0: no image
     int highlighted;
     int pressed;
-    ScreenBox bounds;  // the box of every one of its images
+    Rect bounds;  // the box of every one of its images
     uint32_t hotKey;
 };
 
 inline constexpr int titleBackgroundPicture = 280;
-inline constexpr ScreenBox titleBackgroundBounds{0, 0, 640, 480};
+inline constexpr Rect titleBackgroundBounds{0, 0, 640, 480};
 
 inline constexpr int titleMenuPicture = 69;
 // The panel with the soft shadow it casts on the background.
-inline constexpr ScreenBox titleMenuBounds{388, 124, 640, 480};
+inline constexpr Rect titleMenuBounds{388, 124, 640, 480};
 
 // Start, New player, Options, Credits, Quit, top to bottom.
 inline constexpr TitleButtonLayout titleMenuButtons[] = {
@@ -31,7 +31,7 @@ inline constexpr TitleButtonLayout titleMenuButtons[] = {
 
 inline constexpr int quitPanelPicture = 141;
 // Left of the menu's buttons, so that whatever state they are in shows beside it.
-inline constexpr ScreenBox quitPanelBounds{76, 156, 420, 346};
+inline constexpr Rect quitPanelBounds{76, 156, 420, 346};
 
 // No, then Yes: neither has a normal image, so each shows only while pointed at.
 inline constexpr TitleButtonLayout quitButtons[] = {

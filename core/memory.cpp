@@ -89,6 +89,10 @@ bool placeHigh(HandleRecord* record, uint64_t bytes) {
 
 Handle allocHandle(uint32_t size, uint32_t flags) {
     if (size == 0) return nullptr;
+    if (injectedFailureDue()) {
+        reportError("Out of memory, I need %ld bytes\n", static_cast<long>(round16(size)));
+        return nullptr;
+    }
     if (!state.started) return allocUnmanaged(size, flags);
     HandleRecord* record = takeRecord();
     if (!record) return nullptr;

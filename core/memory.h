@@ -67,6 +67,12 @@ uint64_t freeMemoryWithPurging();
 void dumpMemory();
 Handle newStringHandle(const char* text);
 
+// Failure injection for tests: the n-th request from now (1: the next one) fails as if the
+// heap were full; 0 injects nothing. allocationsBeforeFailure tells how many requests the
+// injection still waits for (0 once it has struck).
+void failNthAllocation(uint32_t n);
+uint32_t allocationsBeforeFailure();
+
 // Fixed blocks for records that never move; the handle sits in the 16 bytes before them.
 void* allocPointer(uint32_t size);
 void* allocPointerZeroed(uint32_t size);

@@ -25,6 +25,9 @@ struct State {
 };
 extern State state;
 
+// True for the request that failNthAllocation chose.
+bool injectedFailureDue();
+
 // The record extension blocks: a link word, then the records.
 constexpr uint32_t ExtensionRecords = 500;
 constexpr uint64_t ExtensionBytes = sizeof(void*) + ExtensionRecords * sizeof(HandleRecord);

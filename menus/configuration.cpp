@@ -59,7 +59,8 @@ bool writeWholeFile(platform::FileStream* file) {
 }  // namespace
 
 bool writeConfigText(platform::FileStream* file, char* text, uint32_t length) {
-    if (!text) return true;
+    // A table that could not be formatted would be missing from the new file.
+    if (!text) return false;
     bool ok = true;
     uint32_t start = 0;
     for (uint32_t k = 0; k <= length && ok; ++k) {

@@ -27,5 +27,5 @@ namespace platform {
 struct FileStream;
 }
 // Writes a formatted table to the configuration file, each line feed as CR LF, then frees
-// the text. A null text (formatting ran out of memory) writes nothing and succeeds.
+// the text. A null text (formatting ran out of memory) fails, so the save keeps the old file.
 bool writeConfigText(platform::FileStream* file, char* text, uint32_t length);

@@ -77,6 +77,35 @@ void fillState(int variant) {
     DropoffMode = variant;
 }
 
+// Memory running out at any one request of a save, each request in turn: the file is then
+// the old text and the save says it failed, or it is the new text and the save succeeded.
+TEST_F(Configuration, MemoryRunningOutAtAnyPointOfASaveKeepsTheOldFileWhole) {
+    fillState(0);
+    ASSERT_EQ(saveConfiguration(), 1);
+    const std::string oldText = fileText();
+    fillState(1);
+    ASSERT_EQ(saveConfiguration(), 1);
+    const std::string newText = fileText();
+    ASSERT_NE(oldText, newText);
+    uint32_t failedSaves = 0;
+    for (uint32_t request = 1;; ++request) {
+        fillState(0);
+        ASSERT_EQ(saveConfiguration(), 1);
+        fillState(1);
+        failNthAllocation(request);
+        int saved = saveConfiguration();
+        bool struck = allocationsBeforeFailure() == 0;
+        failNthAllocation(0);
+        if (!struck) break;  // the save made fewer requests: every one has been tried
+        std::string now = fileText();
+        ASSERT_TRUE(now == oldText || now == newText) << "request " << request << ": " << now.size() << " bytes";
+        EXPECT_EQ(saved == 1, now == newText) << "request " << request;
+        EXPECT_FALSE(std::ifstream(path() + ".new")) << "request " << request << " left the temporary file";
+        if (!saved) ++failedSaves;
+    }
+    EXPECT_GT(failedSaves, HighScoreEntries) << "every table of the save needs memory";
+}
+
 TEST_F(Configuration, KilledInTheMiddleOfSavesTheFileIsAlwaysWhole) {
     std::string texts[2];
     for (int v = 0; v < 2; ++v) {

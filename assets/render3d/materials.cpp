@@ -1,0 +1,142 @@
+#include "assets/render3d/materials.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/render3d/solid_noise.h"
+
+namespace {
+
+double fraction(double v) { return v - std::floor(v); }
+
+SurfacePoint walnutAt(const Material& m, Vec3 p) {
+    const double s = 1 / m.featureSize;
+    // Growth lines run along the stock; slow figure bends them.
+    const double figure = solidFractal({p.x * s * 0.06, p.y * s * 0.35, p.z * s * 0.35}, 3, m.seed);
+    const double t = (p.y * 0.9 + p.z * 0.35) * s + figure * 5.0;
+    const double line = std::abs(2 * fraction(t) - 1);  // 0 in a line's middle, 1 between lines
+    const double dark = (1 - line) * (1 - line) * (1 - line) * 0.75;
+    // Open pores: short dark dashes along the grain.
+    const double pore = solidNoise({p.x * s * 0.8, p.y * s * 14, p.z * s * 14}, m.seed + 7);
+    const double pores = pore > 0.78 ? (pore - 0.78) * 2.5 : 0;
+    const double g = std::min(1.0, dark + pores);
+    const double tone = 0.85 + 0.3 * solidNoise({p.x * s * 0.03, p.y * s * 0.2, p.z * s * 0.2}, m.seed + 3);
+    return {lerp(m.colour, m.grain, g) * tone, 0, m.roughness + 0.15 * pores, m.clearcoat};
+}
+
+SurfacePoint brushedAt(const Material& m, Vec3 p) {
+    const double s = 1 / m.featureSize;
+    const double streak = solidNoise({p.x * s * 0.04, p.y * s * 9, p.z * s * 9}, m.seed) * 0.7 +
+                          solidNoise({p.x * s * 0.2, p.y * s * 30, p.z * s * 30}, m.seed + 5) * 0.3;
+    return {m.colour * (0.88 + 0.24 * streak), m.metallic, std::clamp(m.roughness + 0.12 * (streak - 0.5), 0.02, 1.0),
+            m.clearcoat};
+}
+
+SurfacePoint stippledAt(const Material& m, Vec3 p) {
+    const double s = 1 / m.featureSize;
+    const double pebble = solidNoise(p * (s * 6), m.seed);
+    return {m.colour * (0.9 + 0.2 * pebble), m.metallic, std::clamp(m.roughness + 0.2 * (pebble - 0.5), 0.02, 1.0),
+            m.clearcoat};
+}
+
+SurfacePoint chequeredAt(const Material& m, Vec3 p) {
+    const double s = 1 / m.featureSize;
+    const double u = fraction((p.x + p.y) * s), v = fraction((p.x - p.y) * s);
+    const double groove = std::min(std::abs(u - 0.5), std::abs(v - 0.5)) < 0.12 ? 1.0 : 0.0;
+    const SurfacePoint base = m.grain.x + m.grain.y + m.grain.z > 0 ? walnutAt(m, p) : SurfacePoint{m.colour, m.metallic, m.roughness, m.clearcoat};
+    return {base.colour * (1 - 0.45 * groove), base.metallic, std::min(1.0, base.roughness + 0.3 * groove),
+            base.clearcoat * (1 - groove)};
+}
+
+}  // namespace
+
+SurfacePoint surfaceAt(const Material& m, Vec3 p) {
+    switch (m.finish) {
+        case Finish::Plain: break;
+        case Finish::Walnut: return walnutAt(m, p);
+        case Finish::Brushed: return brushedAt(m, p);
+        case Finish::Stippled: return stippledAt(m, p);
+        case Finish::Chequered: return chequeredAt(m, p);
+    }
+    return {m.colour, m.metallic, m.roughness, m.clearcoat};
+}
+
+Material bluedSteel() {
+    Material m{{0.20, 0.23, 0.30}};
+    m.metallic = 1;
+    m.roughness = 0.22;
+    m.finish = Finish::Brushed;
+    m.featureSize = 1;
+    m.seed = 11;
+    return m;
+}
+
+Material stainlessSteel() {
+    Material m{{0.56, 0.56, 0.55}};
+    m.metallic = 1;
+    m.roughness = 0.3;
+    m.finish = Finish::Brushed;
+    m.featureSize = 1;
+    m.seed = 12;
+    return m;
+}
+
+Material matteBlackMetal() {
+    Material m{{0.05, 0.05, 0.055}};
+    m.metallic = 0.6;
+    m.roughness = 0.55;
+    m.finish = Finish::Stippled;
+    m.featureSize = 0.5;
+    m.seed = 13;
+    return m;
+}
+
+Material walnut(uint32_t seed) {
+    Material m{{0.30, 0.13, 0.05}};
+    m.grain = {0.07, 0.028, 0.012};
+    m.roughness = 0.45;
+    m.clearcoat = 0.7;
+    m.finish = Finish::Walnut;
+    m.featureSize = 1.2;
+    m.seed = seed;
+    return m;
+}
+
+Material syntheticStock(Vec3 colour) {
+    Material m{colour};
+    m.roughness = 0.62;
+    m.finish = Finish::Stippled;
+    m.featureSize = 0.35;
+    m.seed = 14;
+    return m;
+}
+
+Material brass() {
+    Material m{{0.86, 0.60, 0.24}};
+    m.metallic = 1;
+    m.roughness = 0.2;
+    return m;
+}
+
+Material copper() {
+    Material m{{0.86, 0.42, 0.24}};
+    m.metallic = 1;
+    m.roughness = 0.24;
+    return m;
+}
+
+Material rubber() {
+    Material m{{0.025, 0.024, 0.023}};
+    m.roughness = 0.85;
+    m.finish = Finish::Stippled;
+    m.featureSize = 0.3;
+    m.seed = 15;
+    return m;
+}
+
+Material lensGlass() {
+    Material m{{0.02, 0.05, 0.07}};
+    m.roughness = 0.04;
+    m.clearcoat = 1;
+    return m;
+}

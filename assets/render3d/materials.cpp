@@ -62,81 +62,33 @@ SurfacePoint surfaceAt(const Material& m, Vec3 p) {
 }
 
 Material bluedSteel() {
-    Material m{{0.20, 0.23, 0.30}};
-    m.metallic = 1;
-    m.roughness = 0.22;
-    m.finish = Finish::Brushed;
-    m.featureSize = 1;
-    m.seed = 11;
-    return m;
+    return {.colour = {0.20, 0.23, 0.30}, .metallic = 1, .roughness = 0.22, .finish = Finish::Brushed, .seed = 11};
 }
 
 Material stainlessSteel() {
-    Material m{{0.56, 0.56, 0.55}};
-    m.metallic = 1;
-    m.roughness = 0.3;
-    m.finish = Finish::Brushed;
-    m.featureSize = 1;
-    m.seed = 12;
-    return m;
+    return {.colour = {0.56, 0.56, 0.55}, .metallic = 1, .roughness = 0.3, .finish = Finish::Brushed, .seed = 12};
 }
 
 Material matteBlackMetal() {
-    Material m{{0.05, 0.05, 0.055}};
-    m.metallic = 0.6;
-    m.roughness = 0.55;
-    m.finish = Finish::Stippled;
-    m.featureSize = 0.5;
-    m.seed = 13;
-    return m;
+    return {.colour = {0.05, 0.05, 0.055}, .metallic = 0.6, .roughness = 0.55, .finish = Finish::Stippled,
+            .featureSize = 0.5, .seed = 13};
 }
 
 Material walnut(uint32_t seed) {
-    Material m{{0.30, 0.13, 0.05}};
-    m.grain = {0.07, 0.028, 0.012};
-    m.roughness = 0.45;
-    m.clearcoat = 0.7;
-    m.finish = Finish::Walnut;
-    m.featureSize = 1.2;
-    m.seed = seed;
-    return m;
+    return {.colour = {0.30, 0.13, 0.05}, .grain = {0.07, 0.028, 0.012}, .roughness = 0.45, .clearcoat = 0.7,
+            .finish = Finish::Walnut, .featureSize = 1.2, .seed = seed};
 }
 
 Material syntheticStock(Vec3 colour) {
-    Material m{colour};
-    m.roughness = 0.62;
-    m.finish = Finish::Stippled;
-    m.featureSize = 0.35;
-    m.seed = 14;
-    return m;
+    return {.colour = colour, .roughness = 0.62, .finish = Finish::Stippled, .featureSize = 0.35, .seed = 14};
 }
 
-Material brass() {
-    Material m{{0.86, 0.60, 0.24}};
-    m.metallic = 1;
-    m.roughness = 0.2;
-    return m;
-}
+Material brass() { return {.colour = {0.86, 0.60, 0.24}, .metallic = 1, .roughness = 0.2}; }
 
-Material copper() {
-    Material m{{0.86, 0.42, 0.24}};
-    m.metallic = 1;
-    m.roughness = 0.24;
-    return m;
-}
+Material copper() { return {.colour = {0.86, 0.42, 0.24}, .metallic = 1, .roughness = 0.24}; }
 
 Material rubber() {
-    Material m{{0.025, 0.024, 0.023}};
-    m.roughness = 0.85;
-    m.finish = Finish::Stippled;
-    m.featureSize = 0.3;
-    m.seed = 15;
-    return m;
+    return {.colour = {0.025, 0.024, 0.023}, .roughness = 0.85, .finish = Finish::Stippled, .featureSize = 0.3, .seed = 15};
 }
 
-Material lensGlass() {
-    Material m{{0.02, 0.05, 0.07}};
-    m.roughness = 0.04;
-    m.clearcoat = 1;
-    return m;
-}
+Material lensGlass() { return {.colour = {0.02, 0.05, 0.07}, .roughness = 0.04, .clearcoat = 1}; }

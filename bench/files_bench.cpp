@@ -14,7 +14,7 @@
 #include "files/decompression.h"
 #include "files/resource_file.h"
 #include "platform/headless/file_tree.h"
-#include "ratio_reporter.h"
+#include "bench/ratio_reporter.h"
 #include "tools/authoring/resource_writer.h"
 
 namespace {
@@ -92,11 +92,13 @@ int main(int argc, char** argv) {
     setErrorsFatal(0);
     startMemoryManager();
     prepare();
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("packed entry of %u bytes, %u unpacked\n", packedSize + 4, PictureBytes);
-    reporter.printRatio("chunked inflate against one-shot uncompress", "ChunkedInflate", "OneShotUncompress");
+    runRepeated(argc, argv, reporter);
+    std::printf("\nTime per load, medians of the repetitions [fastest-slowest]; below 1: ours is faster\n");
+    reporter.printRatio("a 640x480 16-bit picture packed with method 1 (" + std::to_string(packedSize + 4) + " bytes, " +
+                            std::to_string(PictureBytes) + " unpacked): getResource's 64 KB chunked read and inflate into a new handle,"
+                            " against fread of the packed bytes and zlib's one-shot uncompress into a ready buffer",
+                        "ChunkedInflate", "OneShotUncompress");
     closeResourceFile(&resources);
     std::filesystem::remove_all(folder);
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
-// Whole-frame opaque and keyed blits and a stretched draw, ours and SDL's software ones on
-// the same pixels, and memcpy of the bytes a frame holds (the floor).
+// Whole-frame opaque and keyed blits and stretched draws, ours and SDL's software ones on
+// the same pixels, and the copy floors: memcpy of the bytes a frame holds, whole and row by
+// row, between buffers on cache lines as the frame is.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,13 +13,16 @@
 
 namespace {
 
-constexpr int Width = 640, Height = 480;
-
-std::vector<uint8_t> to8(const std::vector<uint16_t>& p) {
-    std::vector<uint8_t> b(p.size());
-    for (size_t i = 0; i < p.size(); ++i) b[i] = p[i] ? static_cast<uint8_t>(p[i] % 254 + 1) : 0;
-    return b;
+// The sprite in 16 bits, as 8-bit indices, and opaque (for the stretched draws).
+const AlignedVector<uint16_t>& sprite16() {
+    static const AlignedVector<uint16_t> p = spritePixels(FrameWidth, FrameHeight);
+    return p;
 }
+const AlignedVector<uint8_t>& sprite8() {
+    static const AlignedVector<uint8_t> p = spriteIndices(sprite16());
+    return p;
+}
+const void* spriteOf(uint32_t depth) { return depth == 8 ? static_cast<const void*>(sprite8().data()) : sprite16().data(); }
 
 // An SDL surface over a copy of the pixels, in the same format as our frame.
 SDL_Surface* sdlSurface(const void* pixels, int w, int h, uint32_t depth) {
@@ -33,25 +37,26 @@ SDL_Surface* sdlSurface(const void* pixels, int w, int h, uint32_t depth) {
 
 void blit(benchmark::State& state, uint32_t depth, bool keyed) {
     openBenchDisplay(depth);
-    auto src16 = spritePixels(Width, Height);
-    auto src8 = to8(src16);
-    const void* src = depth == 8 ? static_cast<const void*>(src8.data()) : src16.data();
+    const void* src = spriteOf(depth);
     for (auto _ : state) {
         if (depth == 8)
-            (keyed ? blitKeyed8 : blit8)(0, 0, Width, Height, 0, src);
+            (keyed ? blitKeyed8 : blit8)(0, 0, FrameWidth, FrameHeight, 0, src);
         else
-            (keyed ? blitKeyed16 : blit16)(0, 0, Width, Height, 0, src);
+            (keyed ? blitKeyed16 : blit16)(0, 0, FrameWidth, FrameHeight, 0, src);
         benchmark::DoNotOptimize(frameBase);
         benchmark::ClobberMemory();
     }
 }
 
-void sdlBlit(benchmark::State& state, uint32_t depth, bool keyed) {
-    auto src16 = spritePixels(Width, Height);
-    auto src8 = to8(src16);
-    SDL_Surface* src = sdlSurface(depth == 8 ? static_cast<const void*>(src8.data()) : src16.data(), Width, Height, depth);
-    SDL_Surface* dst = sdlSurface(src->pixels, Width, Height, depth);
-    if (keyed) SDL_SetColorKey(src, SDL_TRUE, 0);
+enum class SdlKey { None, Plain, Rle };
+
+void sdlBlit(benchmark::State& state, uint32_t depth, SdlKey key) {
+    SDL_Surface* src = sdlSurface(spriteOf(depth), FrameWidth, FrameHeight, depth);
+    SDL_Surface* dst = sdlSurface(src->pixels, FrameWidth, FrameHeight, depth);
+    // One palette on both sides: SDL copies indices without mapping them.
+    if (depth == 8) SDL_SetSurfacePalette(dst, src->format->palette);
+    if (key != SdlKey::None) SDL_SetColorKey(src, SDL_TRUE, 0);
+    if (key == SdlKey::Rle) SDL_SetSurfaceRLE(src, 1);
     for (auto _ : state) {
         SDL_BlitSurface(src, nullptr, dst, nullptr);
         benchmark::DoNotOptimize(dst->pixels);
@@ -61,10 +66,15 @@ void sdlBlit(benchmark::State& state, uint32_t depth, bool keyed) {
     SDL_FreeSurface(dst);
 }
 
-void copyFrame(benchmark::State& state, uint32_t bytesPerPixel) {
-    std::vector<uint8_t> src(Width * Height * bytesPerPixel, 7), dst(src.size());
+void copyFrame(benchmark::State& state, uint32_t bytesPerPixel, bool byRows) {
+    const size_t rowBytes = size_t{FrameWidth} * bytesPerPixel;
+    AlignedVector<uint8_t> src(rowBytes * FrameHeight, 7), dst(src.size());
     for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size());
+        if (byRows) {
+            for (size_t y = 0; y < FrameHeight; ++y) std::memcpy(dst.data() + y * rowBytes, src.data() + y * rowBytes, rowBytes);
+        } else {
+            std::memcpy(dst.data(), src.data(), src.size());
+        }
         benchmark::DoNotOptimize(dst.data());
         benchmark::ClobberMemory();
     }
@@ -74,39 +84,64 @@ void OpaqueBlit16(benchmark::State& s) { blit(s, 16, false); }
 void KeyedBlit16(benchmark::State& s) { blit(s, 16, true); }
 void OpaqueBlit8(benchmark::State& s) { blit(s, 8, false); }
 void KeyedBlit8(benchmark::State& s) { blit(s, 8, true); }
-void SdlOpaqueBlit16(benchmark::State& s) { sdlBlit(s, 16, false); }
-void SdlKeyedBlit16(benchmark::State& s) { sdlBlit(s, 16, true); }
-void SdlOpaqueBlit8(benchmark::State& s) { sdlBlit(s, 8, false); }
-void SdlKeyedBlit8(benchmark::State& s) { sdlBlit(s, 8, true); }
-void Memcpy16(benchmark::State& s) { copyFrame(s, 2); }
-void Memcpy8(benchmark::State& s) { copyFrame(s, 1); }
+void SdlOpaqueBlit16(benchmark::State& s) { sdlBlit(s, 16, SdlKey::None); }
+void SdlKeyedBlit16(benchmark::State& s) { sdlBlit(s, 16, SdlKey::Plain); }
+void SdlRleKeyedBlit16(benchmark::State& s) { sdlBlit(s, 16, SdlKey::Rle); }
+void SdlOpaqueBlit8(benchmark::State& s) { sdlBlit(s, 8, SdlKey::None); }
+void SdlKeyedBlit8(benchmark::State& s) { sdlBlit(s, 8, SdlKey::Plain); }
+void SdlRleKeyedBlit8(benchmark::State& s) { sdlBlit(s, 8, SdlKey::Rle); }
+void Memcpy16(benchmark::State& s) { copyFrame(s, 2, false); }
+void Memcpy8(benchmark::State& s) { copyFrame(s, 1, false); }
+void RowMemcpy16(benchmark::State& s) { copyFrame(s, 2, true); }
+void RowMemcpy8(benchmark::State& s) { copyFrame(s, 1, true); }
+
+// The movie displays' draw: 8-bit indices through pixelTable, index 0 left out.
+void IndexedKeyedBlit(benchmark::State& state) {
+    openBenchDisplay(16);
+    for (uint32_t i = 0; i < 256; ++i) pixelTable[i] = i * 0x0101u;
+    for (auto _ : state) {
+        blitIndexedKeyed16(0, 0, FrameWidth, FrameHeight, 0, sprite8().data());
+        benchmark::DoNotOptimize(frameBase);
+        benchmark::ClobberMemory();
+    }
+}
 
 // A 1200 x 600 scenery-sized picture stretched to 1920 x 960 around the frame, as a zoomed
 // view draws it: only the 640 x 480 part inside the frame is written.
 constexpr int SceneWidth = 1200, SceneHeight = 600;
 constexpr SDL_Rect Zoomed{-400, -200, 1920, 960};
 
-const std::vector<uint16_t>& scene() {
-    static const std::vector<uint16_t> pixels = spritePixels(SceneWidth, SceneHeight);
+const AlignedVector<uint16_t>& keyedScene() {
+    static const AlignedVector<uint16_t> pixels = spritePixels(SceneWidth, SceneHeight);
+    return pixels;
+}
+const AlignedVector<uint16_t>& opaqueScene() {
+    static const AlignedVector<uint16_t> pixels = [] {
+        AlignedVector<uint16_t> p = keyedScene();
+        for (uint16_t& v : p) v |= 1;
+        return p;
+    }();
     return pixels;
 }
 
-// Loads the scene as an opaque 16-bit shape.
+const AlignedVector<uint16_t>* loading = nullptr;
+
+// Loads the scene being measured as a 16-bit shape.
 void sceneLoader(Shape* shape) {
     freeHandle(shape->pixels);
     shape->width = SceneWidth;
     shape->height = SceneHeight;
     shape->xOffset = shape->yOffset = 0;
     shape->pixels = allocHandle(SceneWidth * SceneHeight * 2, 0);
-    auto* out = deref<uint16_t>(shape->pixels);
-    for (size_t i = 0; i < scene().size(); ++i) out[i] = scene()[i] | 1;
-    shape->transparent = 0;
+    std::memcpy(deref(shape->pixels), loading->data(), loading->size() * 2);
+    shape->transparent = loading == &keyedScene();
     shape->depth = pixelDepth;
 }
 
-void StretchedDraw(benchmark::State& state) {
+void stretched(benchmark::State& state, const AlignedVector<uint16_t>& scene) {
     openBenchDisplay(16);
     Shape shape;
+    loading = &scene;
     initShape(&shape, sceneLoader);
     makeShapeResident(&shape);
     const Rect rect{Zoomed.x, Zoomed.y, Zoomed.x + Zoomed.w, Zoomed.y + Zoomed.h};
@@ -118,11 +153,10 @@ void StretchedDraw(benchmark::State& state) {
     freeShape(&shape);
 }
 
-void SdlStretchedBlit(benchmark::State& state) {
-    std::vector<uint16_t> opaque(scene());
-    for (uint16_t& p : opaque) p |= 1;
-    SDL_Surface* src = sdlSurface(opaque.data(), SceneWidth, SceneHeight, 16);
-    SDL_Surface* dst = sdlSurface(opaque.data(), Width, Height, 16);
+void sdlStretched(benchmark::State& state, const AlignedVector<uint16_t>& scene, bool keyed) {
+    SDL_Surface* src = sdlSurface(scene.data(), SceneWidth, SceneHeight, 16);
+    SDL_Surface* dst = sdlSurface(opaqueScene().data(), FrameWidth, FrameHeight, 16);
+    if (keyed) SDL_SetColorKey(src, SDL_TRUE, 0);
     for (auto _ : state) {
         SDL_Rect r = Zoomed;
         SDL_BlitScaled(src, nullptr, dst, &r);
@@ -133,17 +167,29 @@ void SdlStretchedBlit(benchmark::State& state) {
     SDL_FreeSurface(dst);
 }
 
+void StretchedDraw(benchmark::State& s) { stretched(s, opaqueScene()); }
+void KeyedStretchedDraw(benchmark::State& s) { stretched(s, keyedScene()); }
+void SdlStretchedBlit(benchmark::State& s) { sdlStretched(s, opaqueScene(), false); }
+void SdlKeyedStretchedBlit(benchmark::State& s) { sdlStretched(s, keyedScene(), true); }
+
 }  // namespace
 
 BENCHMARK(OpaqueBlit16);
 BENCHMARK(SdlOpaqueBlit16);
 BENCHMARK(Memcpy16);
+BENCHMARK(RowMemcpy16);
 BENCHMARK(KeyedBlit16);
+BENCHMARK(SdlRleKeyedBlit16);
 BENCHMARK(SdlKeyedBlit16);
 BENCHMARK(OpaqueBlit8);
 BENCHMARK(SdlOpaqueBlit8);
 BENCHMARK(Memcpy8);
+BENCHMARK(RowMemcpy8);
 BENCHMARK(KeyedBlit8);
+BENCHMARK(SdlRleKeyedBlit8);
 BENCHMARK(SdlKeyedBlit8);
+BENCHMARK(IndexedKeyedBlit);
 BENCHMARK(StretchedDraw);
 BENCHMARK(SdlStretchedBlit);
+BENCHMARK(KeyedStretchedDraw);
+BENCHMARK(SdlKeyedStretchedBlit);

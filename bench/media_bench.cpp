@@ -8,6 +8,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include <cstdio>
 #include <cstring>
 
 #include "bench/media_bench_files.h"
@@ -16,6 +17,7 @@ extern "C" {
 #include "core/memory.h"
 #include "graphics/flic_player.h"
 #include "graphics/image_decoders.h"
+#include "tools/authoring/picture.h"
 
 using namespace media_bench;
 
@@ -58,7 +60,18 @@ void GiflibGif(benchmark::State& state) {
     }
 }
 
-void RanzerBmp8(benchmark::State& state) { decodeWith(state, decodeBmp, bmp8File()); }
+// stb_image hands an 8-bit BMP out as red, green and blue: ours is measured with the same
+// expansion through the palette after the decode.
+void RanzerBmp8Rgb(benchmark::State& state) {
+    const Bytes& file = bmp8File();
+    for (auto _ : state) {
+        DecodedImage image{};
+        if (decodeBmp(&image, file.data(), sizeOf(file)) != 0) state.SkipWithError("refused");
+        std::vector<uint8_t> rgb = authoring::toRgb(image.pixels, size_t{image.width} * image.height, image.palette);
+        benchmark::DoNotOptimize(rgb.data());
+        freeDecodedImage(&image);
+    }
+}
 void RanzerBmp24(benchmark::State& state) { decodeWith(state, decodeBmp, bmp24File()); }
 
 void stbDecode(benchmark::State& state, const Bytes& file) {
@@ -123,6 +136,8 @@ void LibavcodecFlic(benchmark::State& state) {
                 break;
             }
             benchmark::DoNotOptimize(frame->data[0]);
+            // Its normal loop: the decoder may reuse the frame's buffer for the next one.
+            av_frame_unref(frame);
         }
     }
     av_frame_free(&frame);
@@ -132,7 +147,7 @@ void LibavcodecFlic(benchmark::State& state) {
 
 BENCHMARK(RanzerGif);
 BENCHMARK(GiflibGif);
-BENCHMARK(RanzerBmp8);
+BENCHMARK(RanzerBmp8Rgb);
 BENCHMARK(StbBmp8);
 BENCHMARK(RanzerBmp24);
 BENCHMARK(StbBmp24);
@@ -144,18 +159,20 @@ BENCHMARK(LibavcodecFlic);
 int main(int argc, char** argv) {
     setErrorsFatal(0);
     startMemoryManager();
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    runRepeated(argc, argv, reporter);
+    std::printf("\nTime per file, medians of the repetitions [fastest-slowest]; below 1: ours is faster\n");
     const struct {
         const char* what;
         const char* ours;
         const char* peer;
     } pairs[] = {
-        {"GIF 640 x 480, time:", "RanzerGif", "GiflibGif"},
-        {"8-bit BMP 640 x 480, time:", "RanzerBmp8", "StbBmp8"},
-        {"24-bit BMP 640 x 480, time:", "RanzerBmp24", "StbBmp24"},
-        {"61 movie frames of 320 x 200, time:", "RanzerFlic", "LibavcodecFlic"},
+        {"GIF 640x480, 8-bit LZW, decoded to indices and palette, against giflib's DGifSlurp", "RanzerGif", "GiflibGif"},
+        {"8-bit BMP 640x480, decoded and expanded through its palette to RGB, against stb_image (RGB out)", "RanzerBmp8Rgb",
+         "StbBmp8"},
+        {"24-bit BMP 640x480, decoded to RGB, against stb_image (RGB out)", "RanzerBmp24", "StbBmp24"},
+        {"FLIC of 61 frames of 320x200 (60 and the ring frame), 8-bit, against libavcodec's decoder, each frame unreferenced after use",
+         "RanzerFlic", "LibavcodecFlic"},
     };
     for (const auto& pair : pairs) reporter.printRatio(pair.what, pair.ours, pair.peer);
     benchmark::Shutdown();

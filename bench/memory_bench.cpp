@@ -6,10 +6,15 @@
 // The C library side keeps released resources the way a port without the manager would: in
 // a least-recently-released cache with the same byte budget as the manager's heap, freeing
 // the oldest when a request would pass the budget.
+//
+// Both sides load a resource the same way, the way the game does: its packed picture bytes
+// are inflated into the new block. A second pair writes only 64 bytes per load, to show the
+// cost of the allocation decisions alone.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
+#include <zlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -25,7 +30,7 @@ constexpr uint64_t HeapBudget = 3u << 20;
 constexpr uint32_t ResourceCount = 300;
 constexpr uint32_t RecordSlots = 120;
 constexpr uint32_t BufferSlots = 24;
-constexpr uint32_t LoadTouch = 64;  // bytes written when a resource is (re)loaded
+constexpr uint32_t LoadTouch = 64;  // bytes written by a load that only touches its block
 
 enum class Op : uint8_t { AllocRecord, FreeRecord, AllocBuffer, FreeBuffer, GrowBuffer, Acquire, Release };
 
@@ -101,10 +106,46 @@ const Trace& trace() {
     return t;
 }
 
-void load(void* block, uint32_t size) { std::memset(block, 0x5A, size < LoadTouch ? size : LoadTouch); }
+// Smooth gradients with a little noise, packed about as well as the game's pictures.
+std::vector<uint8_t> packedPicture(uint32_t size, uint32_t seed) {
+    std::vector<uint8_t> picture(size);
+    uint32_t noise = seed;
+    for (uint32_t i = 0; i < size; ++i) {
+        noise = noise * 1103515245u + 12345u;
+        uint32_t x = i % 640, y = i / 640;
+        picture[i] = static_cast<uint8_t>(x / 20 + y / 8 + (noise >> 30));
+    }
+    uLongf packedSize = compressBound(size);
+    std::vector<uint8_t> packed(packedSize);
+    compress(packed.data(), &packedSize, picture.data(), size);
+    packed.resize(packedSize);
+    return packed;
+}
+
+const std::vector<std::vector<uint8_t>>& packedResources() {
+    static const std::vector<std::vector<uint8_t>> all = [] {
+        std::vector<std::vector<uint8_t>> p;
+        for (uint32_t r = 0; r < ResourceCount; ++r) p.push_back(packedPicture(trace().resourceSizes[r], r + 1));
+        return p;
+    }();
+    return all;
+}
+
+using Loader = void (*)(void* block, uint32_t resource);
+
+void inflatePicture(void* block, uint32_t resource) {
+    const std::vector<uint8_t>& packed = packedResources()[resource];
+    uLongf size = trace().resourceSizes[resource];
+    uncompress(static_cast<uint8_t*>(block), &size, packed.data(), static_cast<uLong>(packed.size()));
+}
+
+void touchBlock(void* block, uint32_t resource) {
+    uint32_t size = trace().resourceSizes[resource];
+    std::memset(block, 0x5A, size < LoadTouch ? size : LoadTouch);
+}
 
 // One run of the trace through the memory manager. Returns the number of reloads.
-uint32_t replayManager() {
+uint32_t replayManager(Loader load) {
     const Trace& t = trace();
     void* records[RecordSlots] = {};
     Handle buffers[BufferSlots] = {};
@@ -128,7 +169,7 @@ uint32_t replayManager() {
                 }
                 if (!h) {
                     h = allocHandle(t.resourceSizes[e.slot], handleTag(e.slot));
-                    if (h) load(deref(h), handleSize(h));
+                    if (h) load(deref(h), e.slot);
                 } else {
                     setPurgeable(h, false);
                 }
@@ -178,7 +219,7 @@ struct LibraryHeap {
     }
 };
 
-uint32_t replayLibrary() {
+uint32_t replayLibrary(Loader load) {
     const Trace& t = trace();
     LibraryHeap heap;
     void* records[RecordSlots] = {};
@@ -212,7 +253,7 @@ uint32_t replayLibrary() {
                 if (heap.loaded[r]) ++heap.reloads;
                 heap.loaded[r] = true;
                 heap.resources[r] = heap.allocate(t.resourceSizes[r]);
-                load(heap.resources[r], t.resourceSizes[r]);
+                load(heap.resources[r], e.slot);
                 break;
             }
             case Op::Release: {
@@ -230,22 +271,23 @@ uint32_t replayLibrary() {
     return heap.reloads;
 }
 
-void MemoryManagerTrace(benchmark::State& state) {
+void replay(benchmark::State& state, uint32_t (*side)(Loader), Loader load) {
+    packedResources();
     uint32_t reloads = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(reloads = replayManager());
+    for (auto _ : state) benchmark::DoNotOptimize(reloads = side(load));
     state.counters["events"] = static_cast<double>(trace().events.size());
     state.counters["reloads"] = reloads;
 }
 
-void CLibraryTrace(benchmark::State& state) {
-    uint32_t reloads = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(reloads = replayLibrary());
-    state.counters["events"] = static_cast<double>(trace().events.size());
-    state.counters["reloads"] = reloads;
-}
+void MemoryManagerTrace(benchmark::State& s) { replay(s, replayManager, inflatePicture); }
+void CLibraryTrace(benchmark::State& s) { replay(s, replayLibrary, inflatePicture); }
+void MemoryManagerAllocations(benchmark::State& s) { replay(s, replayManager, touchBlock); }
+void CLibraryAllocations(benchmark::State& s) { replay(s, replayLibrary, touchBlock); }
 
-BENCHMARK(MemoryManagerTrace);
-BENCHMARK(CLibraryTrace);
+BENCHMARK(MemoryManagerTrace)->Unit(benchmark::kMillisecond);
+BENCHMARK(CLibraryTrace)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryManagerAllocations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CLibraryAllocations)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -253,10 +295,14 @@ int main(int argc, char** argv) {
     superChunkSize = HeapBudget + 2000 * sizeof(HandleRecord);
     setErrorsFatal(0);
     startMemoryManager();
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter(isatty(STDOUT_FILENO) ? RatioReporter::OO_ColorTabular : RatioReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("memory manager against the C library allocator", "MemoryManagerTrace", "CLibraryTrace");
+    runRepeated(argc, argv, reporter);
+    std::printf("\nTime per trace of %zu events, medians of the repetitions [fastest-slowest]; below 1: ours is faster\n",
+                trace().events.size());
+    reporter.printRatio("the game-shaped trace, every load inflating its packed picture, memory manager against malloc with a released-resource cache",
+                        "MemoryManagerTrace", "CLibraryTrace");
+    reporter.printRatio("the same trace with loads that write 64 bytes: the allocation decisions alone", "MemoryManagerAllocations",
+                        "CLibraryAllocations");
     benchmark::Shutdown();
     return 0;
 }

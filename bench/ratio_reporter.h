@@ -1,9 +1,13 @@
-// A console reporter that also keeps each benchmark's mean real time per iteration over its
-// repetitions, so that a benchmark program can print the ratios of what it measured side by side.
+// A console reporter that keeps the real time per iteration of every repetition of every
+// benchmark, so that a benchmark program can print, for each pair it measured side by side
+// in one run, the median of each side, the spread of its repetitions and the ratio of the
+// medians, under a line that says exactly what was compared.
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,35 +17,65 @@ public:
     explicit RatioReporter(OutputOptions options = OO_Defaults) : ConsoleReporter(options) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
+        std::vector<Run> shown;
         for (const Run& run : runs) {
-            Mean& m = means[run.run_name.str()];
             if (run.run_type == Run::RT_Iteration) {
-                m.total += run.GetAdjustedRealTime();
-                ++m.count;
-            } else if (run.aggregate_name == "mean") {
-                m.aggregate = run.GetAdjustedRealTime();
+                seconds[run.run_name.str()].push_back(run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+                // With repetitions the console shows their aggregates only.
+                if (run.repetitions > 1) continue;
             }
+            shown.push_back(run);
         }
-        ConsoleReporter::ReportRuns(runs);
+        if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
-    // Prints "label: ours / peer = ratio" when both were run.
-    void printRatio(const char* label, const std::string& ours, const std::string& peer) const {
-        double a = 0, b = 0;
-        if (!mean(ours, &a) || !mean(peer, &b) || b <= 0) return;
-        std::printf("%-52s %s / %s = %.2f\n", label, ours.c_str(), peer.c_str(), a / b);
+
+    // Prints what was compared, then "ours median [min-max] / peer median [min-max] =
+    // ratio of the medians" (below 1: ours is faster), when both were run.
+    void printRatio(const std::string& what, const std::string& ours, const std::string& peer) const {
+        auto a = seconds.find(ours), b = seconds.find(peer);
+        if (a == seconds.end() || b == seconds.end()) return;
+        Summary x = summarise(a->second), y = summarise(b->second);
+        if (y.median <= 0) return;
+        std::printf("%s\n    %s %s / %s %s = %.2f\n", what.c_str(), ours.c_str(), x.text().c_str(), peer.c_str(),
+                    y.text().c_str(), x.median / y.median);
     }
 
 private:
-    struct Mean {
-        double total = 0;
-        int count = 0;
-        double aggregate = 0;  // the mean when only aggregates are reported
+    struct Summary {
+        double median, low, high;
+        std::string text() const {
+            char buffer[96];
+            std::snprintf(buffer, sizeof buffer, "%s [%s-%s]", format(median).c_str(), format(low).c_str(), format(high).c_str());
+            return buffer;
+        }
+        static std::string format(double s) {
+            char buffer[32];
+            if (s >= 1e-3)
+                std::snprintf(buffer, sizeof buffer, "%.3g ms", s * 1e3);
+            else if (s >= 1e-6)
+                std::snprintf(buffer, sizeof buffer, "%.3g us", s * 1e6);
+            else
+                std::snprintf(buffer, sizeof buffer, "%.3g ns", s * 1e9);
+            return buffer;
+        }
     };
-    bool mean(const std::string& name, double* time) const {
-        auto m = means.find(name);
-        if (m == means.end()) return false;
-        *time = m->second.count ? m->second.total / m->second.count : m->second.aggregate;
-        return true;
+    static Summary summarise(std::vector<double> times) {
+        std::sort(times.begin(), times.end());
+        size_t n = times.size();
+        double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+        return Summary{median, times.front(), times.back()};
     }
-    std::map<std::string, Mean> means;
+    std::map<std::string, std::vector<double>> seconds;
 };
+
+// Runs the benchmarks the command line selects (all by default) through the reporter,
+// repeated `repetitions` times unless --benchmark_repetitions says otherwise.
+inline void runRepeated(int argc, char** argv, RatioReporter& reporter, int repetitions = 9) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string flag = "--benchmark_repetitions=" + std::to_string(repetitions);
+    if (std::none_of(args.begin(), args.end(), [](const char* a) { return std::strncmp(a, "--benchmark_repetitions", 23) == 0; }))
+        args.insert(args.begin() + 1, flag.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}

@@ -27,6 +27,7 @@ struct DisplayState {
     bool fullScreen;
     bool device, primary, back, clipper, palette, bitmap;
     uint8_t* frameBuffer;  // the frame bitmap's bits, or a block of our own, or null
+    void* frameBufferBlock;  // our own block, which frameBuffer lies in
     uint32_t frameBufferPitch;
     bool locked;
     int32_t originX, originY;
@@ -35,6 +36,8 @@ struct DisplayState {
 };
 
 DisplayState state;
+
+constexpr uintptr_t CacheLine = 64;
 
 // Points drawing at base, whose rows lie pitch bytes apart.
 void drawInto(uint8_t* base, uint32_t pitch) {
@@ -147,7 +150,11 @@ int openPalette() {
 void allocateFrameBuffer(uint32_t modeDepth) {
     uint32_t pitch = (modeDepth + 7) / 8 * displayWidth;
     // Without the block drawing simply goes into the back surface.
-    state.frameBuffer = static_cast<uint8_t*>(allocPointer(pitch * displayHeight));
+    state.frameBufferBlock = allocPointer(pitch * displayHeight + CacheLine - 1);
+    if (!state.frameBufferBlock) return;
+    // The frame starts on a cache line, as the surfaces do, so that its rows copy whole.
+    auto start = reinterpret_cast<uintptr_t>(state.frameBufferBlock);
+    state.frameBuffer = static_cast<uint8_t*>(state.frameBufferBlock) + ((CacheLine - start % CacheLine) % CacheLine);
     state.frameBufferPitch = pitch;
 }
 
@@ -221,7 +228,8 @@ void closeDisplay() {
     if (state.primary) platform::releaseDisplayObject(DisplayObject::Primary);
     if (state.device) platform::releaseDisplayObject(DisplayObject::Device);
     state.clipper = state.back = state.palette = state.primary = state.device = false;
-    if (state.frameBuffer && !state.bitmap) freePointer(state.frameBuffer);
+    freePointer(state.frameBufferBlock);
+    state.frameBufferBlock = nullptr;
     if (state.bitmap) platform::releaseDisplayObject(DisplayObject::FrameBitmap);
     state.bitmap = false;
     state.frameBuffer = nullptr;

@@ -2,9 +2,8 @@
 // decides which steps succeed and shows the frames.
 #include <algorithm>
 #include <cstring>
-#include <vector>
-
 #include "platform/platform.h"
+#include "platform/software/aligned_vector.h"
 #include "platform/software/display_backend.h"
 #include "platform/software/frame_conversion.h"
 
@@ -18,7 +17,7 @@ struct Surface {
     bool locked = false;
     uint32_t width = 0, height = 0, bitsPerPixel = 0, pitch = 0;
     bool rgb565 = true;
-    std::vector<uint8_t> pixels;
+    AlignedVector<uint8_t> pixels;
 
     void create(uint32_t w, uint32_t h, uint32_t bpp, bool is565) {
         exists = true;

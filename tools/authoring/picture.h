@@ -27,8 +27,14 @@ struct RgbPicture {
 // Red, green, blue per pixel: count palette indices looked up in a palette of 256 entries.
 inline std::vector<uint8_t> toRgb(const uint8_t* indices, size_t count, const uint8_t* palette) {
     std::vector<uint8_t> rgb(count * 3);
-    for (size_t i = 0; i < count; ++i)
-        for (size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = palette[indices[i] * 3 + c];
+    uint8_t* out = rgb.data();
+    for (size_t i = 0; i < count; ++i, out += 3) {
+        const uint8_t* colour = palette + indices[i] * 3;
+        uint8_t r = colour[0], g = colour[1], b = colour[2];
+        out[0] = r;
+        out[1] = g;
+        out[2] = b;
+    }
     return rgb;
 }
 inline std::vector<uint8_t> toRgb(const IndexedPicture& picture) {

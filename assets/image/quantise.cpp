@@ -5,10 +5,14 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <tuple>
 
+#include "assets/image/high_colour.h"
 #include "assets/image/oklab.h"
 
 namespace {
+
+bool rgbOrder(Rgb x, Rgb y) { return std::tie(x.r, x.g, x.b) < std::tie(y.r, y.g, y.b); }
 
 struct Sample {
     Lab lab;
@@ -121,9 +125,7 @@ std::vector<WeightedColour> colourHistogram(const RgbaImage& image) {
 std::vector<Rgb> choosePalette(const std::vector<WeightedColour>& colours, int count) {
     std::vector<Rgb> distinct;
     for (const WeightedColour& c : colours) distinct.push_back(c.colour);
-    std::sort(distinct.begin(), distinct.end(), [](Rgb x, Rgb y) {
-        return std::tie(x.r, x.g, x.b) < std::tie(y.r, y.g, y.b);
-    });
+    std::sort(distinct.begin(), distinct.end(), rgbOrder);
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     if (int(distinct.size()) <= count) return distinct;
 
@@ -170,7 +172,7 @@ std::vector<Rgb> choosePalette(const std::vector<WeightedColour>& colours, int c
     }
     std::sort(out.begin(), out.end(), [](Rgb x, Rgb y) {
         const int lx = x.r * 299 + x.g * 587 + x.b * 114, ly = y.r * 299 + y.g * 587 + y.b * 114;
-        return lx != ly ? lx < ly : std::tie(x.r, x.g, x.b) < std::tie(y.r, y.g, y.b);
+        return lx != ly ? lx < ly : rgbOrder(x, y);
     });
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
@@ -219,7 +221,12 @@ IndexedPicture quantisePicture(const RgbaImage& image, bool dither) {
     IndexedPicture picture;
     picture.width = image.width;
     picture.height = image.height;
-    const std::vector<Rgb> chosen = choosePalette(colourHistogram(image), 255);
+    // Entries on the high-colour lattice show in 15- and 16-bit colour exactly as chosen;
+    // the error diffusion below makes up the finer shades.
+    std::vector<Rgb> chosen = choosePalette(colourHistogram(image), 255);
+    for (Rgb& c : chosen) c = onHighColourLattice(c);
+    std::sort(chosen.begin(), chosen.end(), rgbOrder);
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
     for (size_t i = 0; i < chosen.size(); ++i) picture.palette[i + 1] = chosen[i];
     // Unused entries repeat the last colour so that no stray black appears in a remap.
     for (size_t i = chosen.size() + 1; i < 256; ++i) picture.palette[i] = chosen.empty() ? Rgb{} : chosen.back();

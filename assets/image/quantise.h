@@ -23,5 +23,6 @@ std::vector<WeightedColour> colourHistogram(const RgbaImage& image);
 // and never across transparent pixels).
 std::vector<uint8_t> mapToPalette(const RgbaImage& image, const Palette& palette, int count, bool dither);
 
-// The picture's own optimal palette (entry 0 reserved) and its indices.
+// The picture's own palette (entry 0 reserved), every entry on the high-colour lattice,
+// and its indices.
 IndexedPicture quantisePicture(const RgbaImage& image, bool dither);

@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "assets/image/high_colour.h"
+
 RgbaImage asHighColour(const RgbaImage& screen) {
     RgbaImage out = screen;
     for (Rgba& p : out.pixels) {
-        const int r = p.r >> 3, g = p.g >> 2, b = p.b >> 3;
-        p = {uint8_t(r << 3 | r >> 2), uint8_t(g << 2 | g >> 4), uint8_t(b << 3 | b >> 2), 255};
+        const Rgb shown = shownInHighColour({p.r, p.g, p.b});
+        p = {shown.r, shown.g, shown.b, 255};
     }
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include "assets/draw/effects.h"
 #include "assets/draw/noise.h"
+#include "assets/draw/stencil_bridges.h"
 
 namespace {
 
@@ -55,15 +56,44 @@ void textPath(cairo_t* cr, const std::string& text, double x, double y, Align al
     cairo_text_path(cr, text.c_str());
 }
 
+namespace {
+
+// Paints, in the given colour, the part of the text that the same text moved by (dx, dy)
+// does not cover: the rim of the letters on the side facing away from the move.
+void paintTextEdge(cairo_t* cr, const std::string& text, double x, double y, Align align, double dx, double dy,
+                   double r, double g, double b, double alpha) {
+    cairo_push_group(cr);
+    textPath(cr, text, x, y, align);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    textPath(cr, text, x + dx, y + dy, align);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+double typeSize(cairo_t* cr) {
+    cairo_matrix_t fm;
+    cairo_get_font_matrix(cr, &fm);
+    return fm.yy;
+}
+
+}  // namespace
+
 void engraveText(cairo_t* cr, const std::string& text, double x, double y, Align align, double alpha) {
     cairo_save(cr);
     cairo_new_path(cr);
-    textPath(cr, text, x + 0.8, y + 0.9, align);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.38 * alpha);
-    cairo_fill(cr);
+    const double wall = std::clamp(typeSize(cr) * 0.07, 0.9, 2.0);
+    // The surface's edge below the cut catches the light.
+    paintTextEdge(cr, text, x + 0.9, y + 0.9, align, -0.9, -0.9, 1, 0.98, 0.92, 0.42 * alpha);
+    // The floor of the groove, in shade.
     textPath(cr, text, x, y, align);
-    cairo_set_source_rgba(cr, 0.06, 0.05, 0.04, alpha);
+    cairo_set_source_rgba(cr, 0.07, 0.06, 0.05, 0.72 * alpha);
     cairo_fill(cr);
+    // The upper wall lies in its own shadow; the lower wall faces the light.
+    paintTextEdge(cr, text, x, y, align, wall, wall, 0.02, 0.015, 0.01, 0.9 * alpha);
+    paintTextEdge(cr, text, x, y, align, -wall * 0.8, -wall * 0.8, 0.85, 0.82, 0.76, 0.55 * alpha);
     cairo_restore(cr);
 }
 
@@ -72,9 +102,7 @@ void brassText(const Canvas& canvas, const std::string& text, double x, double y
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_font_face_t* face = cairo_get_font_face(cr);
-    cairo_matrix_t fm;
-    cairo_get_font_matrix(cr, &fm);
-    const double size = fm.yy;
+    const double size = typeSize(cr);
     if (shadow > 0)
         softShadow(canvas, [&](cairo_t* m) {
             cairo_set_font_face(m, face);
@@ -83,21 +111,27 @@ void brassText(const Canvas& canvas, const std::string& text, double x, double y
         }, size * 0.12 + 2, size * 0.05 + 1, size * 0.07 + 1, shadow);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
-    const double left = alignedX(cr, text, x, align);
+    // Polished metal: pale at the top, a bright glint, then the dark band of the reflected
+    // bench and a warm lower half.
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, y + e.y_bearing, 0, y + e.y_bearing + e.height);
-    cairo_pattern_add_color_stop_rgb(fill, 0.00, 1.00, 0.95, 0.72);
-    cairo_pattern_add_color_stop_rgb(fill, 0.40, 0.90, 0.72, 0.32);
-    cairo_pattern_add_color_stop_rgb(fill, 0.55, 0.62, 0.42, 0.13);
-    cairo_pattern_add_color_stop_rgb(fill, 0.80, 0.82, 0.62, 0.26);
-    cairo_pattern_add_color_stop_rgb(fill, 1.00, 0.55, 0.37, 0.10);
-    cairo_move_to(cr, left, y);
-    cairo_text_path(cr, text.c_str());
+    cairo_pattern_add_color_stop_rgb(fill, 0.00, 0.98, 0.88, 0.60);
+    cairo_pattern_add_color_stop_rgb(fill, 0.20, 1.00, 0.97, 0.84);
+    cairo_pattern_add_color_stop_rgb(fill, 0.36, 0.92, 0.73, 0.34);
+    cairo_pattern_add_color_stop_rgb(fill, 0.56, 0.58, 0.38, 0.11);
+    cairo_pattern_add_color_stop_rgb(fill, 0.78, 0.84, 0.63, 0.27);
+    cairo_pattern_add_color_stop_rgb(fill, 1.00, 0.52, 0.34, 0.09);
+    textPath(cr, text, x, y, align);
     cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+    // The bevel: the letters' top-left faces lit, their bottom-right faces in shade.
+    const double bevel = std::clamp(size * 0.035, 0.8, 2.2);
+    paintTextEdge(cr, text, x, y, align, bevel, bevel, 1.0, 0.97, 0.82, 0.85);
+    paintTextEdge(cr, text, x, y, align, -bevel, -bevel, 0.28, 0.15, 0.03, 0.75);
+    textPath(cr, text, x, y, align);
     cairo_set_source_rgba(cr, 0.18, 0.10, 0.02, 0.9);
     cairo_set_line_width(cr, std::max(0.8, size * 0.025));
     cairo_stroke(cr);
-    cairo_pattern_destroy(fill);
     cairo_restore(cr);
 }
 
@@ -111,11 +145,11 @@ void stencilText(cairo_t* cr, const std::string& text, double x, double y, Align
     textPath(cr, text, x, y, align);
     cairo_set_source_rgba(cr, paint.r, paint.g, paint.b, 0.92);
     cairo_fill(cr);
-    // Stencil bridges: a thin unpainted band across the letters, and worn specks.
+    // The bridges that hold the counters of the letters, and worn specks.
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    const double bandY = y + e.y_bearing + e.height * 0.52;
-    cairo_rectangle(cr, left - 2, bandY, e.x_advance + 4, std::max(1.0, e.height * 0.07));
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    for (const StencilBridge& b : stencilBridges(cr, text, left, y, std::max(1.3, typeSize(cr) * 0.085)))
+        cairo_rectangle(cr, b.left, b.top, b.width, b.height);
     cairo_fill(cr);
     Dice dice(seed);
     const int specks = int(e.width * e.height / 18);

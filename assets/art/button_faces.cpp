@@ -101,13 +101,20 @@ void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, B
         const double start = textX - measureText(cr, label.text) / 2 +
                              measureText(cr, label.text.substr(0, size_t(label.underline)));
         const double w = measureText(cr, label.text.substr(size_t(label.underline), 1));
-        cairo_rectangle(cr, start, baseline + 2.5, w, 1.6);
-        const bool light = style == ButtonStyle::OliveDrab && state == ButtonState::Normal;
-        if (light)
+        const bool painted = style == ButtonStyle::OliveDrab && state == ButtonState::Normal;
+        if (painted) {
+            cairo_rectangle(cr, start, baseline + 2.5, w, 1.6);
             cairo_set_source_rgba(cr, 0.90, 0.86, 0.66, 0.9);
-        else
+            cairo_fill(cr);
+        } else {
+            // Cut like the letters: a dark groove with a lit lower lip.
+            cairo_rectangle(cr, start, baseline + 4.1, w, 0.9);
+            cairo_set_source_rgba(cr, 1, 0.98, 0.92, 0.4);
+            cairo_fill(cr);
+            cairo_rectangle(cr, start, baseline + 2.5, w, 1.6);
             cairo_set_source_rgba(cr, 0.06, 0.05, 0.04, 0.85);
-        cairo_fill(cr);
+            cairo_fill(cr);
+        }
     }
     cairo_restore(cr);
     if (!label.keycap.empty())

@@ -10,15 +10,43 @@
 #include "assets/draw/textures.h"
 #include "assets/stable_math.h"
 
-void bulletHole(cairo_t* cr, double x, double y, double radius) {
+void bulletHole(cairo_t* cr, double x, double y, double radius, uint32_t seed) {
+    Dice dice(seed);
     cairo_save(cr);
-    // Paper torn out round the hole shows light even on the black.
-    cairo_arc(cr, x, y, radius * 1.5, 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 0.62, 0.58, 0.50, 0.75);
+    // Grey wipe from the bullet, ragged where the paper fibres tore.
+    auto ragged = [&](double inner, double outer, int points) {
+        for (int i = 0; i < points; ++i) {
+            const double a = i * 2 * M_PI / points, d = dice.range(inner, outer);
+            const double px = x + stableCos(a) * d, py = y + stableSin(a) * d;
+            if (i == 0)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
+        }
+        cairo_close_path(cr);
+    };
+    ragged(radius * 1.3, radius * 1.75, 14);
+    cairo_set_source_rgba(cr, 0.42, 0.39, 0.35, 0.55);
     cairo_fill(cr);
-    cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+    // Short tears running out from the hole.
+    const int tears = 3 + int(dice.next() % 3);
+    for (int i = 0; i < tears; ++i) {
+        const double a = dice.range(0, 2 * M_PI), length = radius * dice.range(1.5, 2.3), half = dice.range(0.25, 0.45);
+        cairo_move_to(cr, x + stableCos(a - half) * radius * 0.9, y + stableSin(a - half) * radius * 0.9);
+        cairo_line_to(cr, x + stableCos(a) * length, y + stableSin(a) * length);
+        cairo_line_to(cr, x + stableCos(a + half) * radius * 0.9, y + stableSin(a + half) * radius * 0.9);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 0.10, 0.08, 0.06, 0.7);
+        cairo_fill(cr);
+    }
+    // The hole itself, and the torn lip on its far side that catches the light.
+    ragged(radius * 0.75, radius * 1.1, 11);
     cairo_set_source_rgb(cr, 0.05, 0.03, 0.02);
     cairo_fill(cr);
+    cairo_arc(cr, x, y, radius * 0.95, M_PI * 0.05, M_PI * 0.7);
+    cairo_set_source_rgba(cr, 0.95, 0.92, 0.84, 0.55);
+    cairo_set_line_width(cr, std::max(0.6, radius * 0.3));
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
@@ -84,7 +112,7 @@ void paperTarget(const Canvas& canvas, double cx, double cy, double size, double
     Dice dice(seed);
     for (int i = 0; i < holes; ++i) {
         const double a = dice.range(0, 2 * M_PI), d = dice.range(0, ringStep * 2.6);
-        bulletHole(cr, stableCos(a) * d, ty + stableSin(a) * d, std::max(1.4, w * 0.011));
+        bulletHole(cr, stableCos(a) * d, ty + stableSin(a) * d, std::max(1.6, w * 0.013), dice.next());
     }
     cairo_restore(cr);
 }

@@ -12,8 +12,9 @@ void paperTarget(const Canvas& canvas, double cx, double cy, double size, double
 void cartridge(const Canvas& canvas, double x, double y, double length, double angle);
 // A brass thumbtack seen from above.
 void thumbtack(const Canvas& canvas, double x, double y, double radius);
-// A shot hole in paper: a dark hole with a torn grey ring.
-void bulletHole(cairo_t* cr, double x, double y, double radius);
+// A shot hole torn through paper: a ragged dark hole with short tears, a grey wipe round
+// it and a lit lip; the seed shapes the tearing.
+void bulletHole(cairo_t* cr, double x, double y, double radius, uint32_t seed);
 // A scoped bolt-action rifle lying on its side, butt at `buttX`, bore line at `boreY`,
 // muzzle to the right (it may run off the picture).
 void scopedRifle(const Canvas& canvas, double buttX, double boreY, double length);

@@ -9,8 +9,9 @@
 
 namespace {
 
-const ButtonLabel noLabel{"No", 0, "N"};
-const ButtonLabel yesLabel{"Yes", 0, "Y"};
+// The hot keys are the labels' first letters, so the underline is cue enough.
+const ButtonLabel noLabel{"No", 0, ""};
+const ButtonLabel yesLabel{"Yes", 0, ""};
 
 const ButtonLabel& labelOf(const TitleButtonLayout& b) { return b.hotKey == 'Y' ? yesLabel : noLabel; }
 

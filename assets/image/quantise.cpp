@@ -186,6 +186,14 @@ std::vector<uint8_t> mapToPalette(const RgbaImage& image, const Palette& palette
     // Error rows for the current and the next line, one cell of margin on each side.
     std::vector<Lab> current(size_t(w) + 2), next(size_t(w) + 2);
     constexpr float damping = 0.8f;
+    // Errors no bigger than half a step of the high-colour lattice are what flat colours
+    // leave when their entry is rounded onto it; carrying those would only sprinkle flat
+    // areas with dots of the neighbouring entries.
+    constexpr float deadZone = 0.006f;
+    auto carry = [&](float error) {
+        const float beyond = error > deadZone ? error - deadZone : error < -deadZone ? error + deadZone : 0.0f;
+        return beyond * damping;
+    };
     for (int y = 0; y < h; ++y) {
         std::fill(next.begin(), next.end(), Lab{});
         const bool leftToRight = (y % 2) == 0;
@@ -200,7 +208,7 @@ std::vector<uint8_t> mapToPalette(const RgbaImage& image, const Palette& palette
             out[size_t(y) * size_t(w) + size_t(x)] = uint8_t(k + 1);
             if (!dither) continue;
             const Lab& got = entries[k];
-            const Lab e{(want.l - got.l) * damping, (want.a - got.a) * damping, (want.b - got.b) * damping};
+            const Lab e{carry(want.l - got.l), carry(want.a - got.a), carry(want.b - got.b)};
             const int dir = leftToRight ? 1 : -1;
             auto spread = [&](std::vector<Lab>& row, int px, int py, float f) {
                 if (px < 0 || px >= w || py >= h || image.at(px, py).a == 0) return;

@@ -7,7 +7,9 @@
 #include "assets/draw/effects.h"
 #include "assets/draw/textures.h"
 #include "assets/stable_math.h"
+#include "menus/layouts/player_list_layout.h"
 #include "menus/layouts/rank_insignia_layout.h"
+#include "menus/layouts/title_layout.h"
 
 namespace {
 
@@ -99,10 +101,21 @@ void drawInsignia(const Canvas& canvas, const Area& a, int rank) {
 }  // namespace
 
 void addRankInsigniaPictures(std::vector<PictureDesign>& out) {
-    for (int set = 0; set < 2; ++set) {
-        const int first = set == 0 ? mapRankInsignia : playerListRankInsignia;
-        const Area area = areaOf(set == 0 ? mapRankInsigniaBounds : playerListRankInsigniaBounds);
+    // Each set is drawn over what lies beneath it, so that its edges blend into it: the
+    // player list's first row (the rows are alike), and the map's panel.
+    struct Set {
+        int first;
+        Rect bounds;
+        std::vector<int> under;
+    };
+    const Set sets[] = {
+        {mapRankInsignia, mapRankInsigniaBounds, {}},
+        {playerListRankInsignia, playerListRankInsigniaBounds,
+         {titleBackgroundPicture, playerListBackground, playerListBoxPicture}},
+    };
+    for (const Set& set : sets) {
+        const Area area = areaOf(set.bounds);
         for (int rank = 0; rank < rankCount; ++rank)
-            out.push_back({first + rank, area, {}, [=](const Canvas& c) { drawInsignia(c, area, rank); }});
+            out.push_back({set.first + rank, area, set.under, [=](const Canvas& c) { drawInsignia(c, area, rank); }});
     }
 }

@@ -8,5 +8,7 @@ std::vector<PictureDesign> stagePictures() {
     addRankInsigniaPictures(out);
     addTitlePictures(out);
     addQuitConfirmationPictures(out);
+    addPlayerCreationPictures(out);
+    addPlayerListPictures(out);
     return out;
 }

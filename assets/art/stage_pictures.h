@@ -11,5 +11,7 @@ void addSharedButtonPictures(std::vector<PictureDesign>& out);
 void addRankInsigniaPictures(std::vector<PictureDesign>& out);
 void addTitlePictures(std::vector<PictureDesign>& out);
 void addQuitConfirmationPictures(std::vector<PictureDesign>& out);
+void addPlayerCreationPictures(std::vector<PictureDesign>& out);
+void addPlayerListPictures(std::vector<PictureDesign>& out);
 
 std::vector<PictureDesign> stagePictures();

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "assets/image/game_palette.h"
+#include "assets/review/composed_screen.h"
 #include "assets/review/png_file.h"
 #include "assets/review/screen_looks.h"
 #include "menus/layouts/title_layout.h"
@@ -13,64 +15,47 @@ namespace {
 
 constexpr int arrowCursor = 4;
 
-struct ComposedScreen {
-    std::string name;
-    std::vector<int> order;
-    int pointerX = -1, pointerY = -1;  // where the arrow cursor is shown; -1 for none
-};
-
-std::vector<int> titleMenu(int replaced = 0, int with = 0) {
-    std::vector<int> order{titleBackgroundPicture, titleMenuPicture};
-    for (const TitleButtonLayout& b : titleMenuButtons) order.push_back(b.normal == replaced ? with : b.normal);
-    return order;
+// A picture scaled into a box of the image, each pixel the mean of the source pixels
+// under it.
+void drawScaled(RgbaImage& image, const RgbaImage& source, const Rect& box) {
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const int x0 = (x - box.left) * source.width / box.width(), x1 = (x + 1 - box.left) * source.width / box.width();
+            const int y0 = (y - box.top) * source.height / box.height(), y1 = (y + 1 - box.top) * source.height / box.height();
+            int sum[3] = {0, 0, 0}, n = 0;
+            for (int sy = y0; sy < std::max(y1, y0 + 1); ++sy)
+                for (int sx = x0; sx < std::max(x1, x0 + 1); ++sx, ++n) {
+                    const Rgba p = source.at(sx, sy);
+                    sum[0] += p.r;
+                    sum[1] += p.g;
+                    sum[2] += p.b;
+                }
+            image.at(x, y) = {uint8_t(sum[0] / n), uint8_t(sum[1] / n), uint8_t(sum[2] / n), 255};
+        }
 }
 
-std::vector<int> plus(std::vector<int> order, std::initializer_list<int> more) {
-    order.insert(order.end(), more);
-    return order;
-}
-
-std::vector<ComposedScreen> screens() {
-    const TitleButtonLayout& start = titleMenuButtons[0];
-    const TitleButtonLayout& newPlayer = titleMenuButtons[1];
-    const TitleButtonLayout& quit = titleMenuButtons[4];
-    const TitleButtonLayout& no = quitButtons[0];
-    const TitleButtonLayout& yes = quitButtons[1];
-    auto inside = [](const Rect& b, int& x, int& y) {
-        x = (b.left + b.right) / 2 + 20;
-        y = (b.top + b.bottom) / 2;
-    };
-    std::vector<ComposedScreen> out;
-    out.push_back({"startup-1", {2}});
-    out.push_back({"startup-2", {3}});
-    out.push_back({"title", {titleBackgroundPicture}});
-    out.push_back({"title-menu", titleMenu(), 300, 420});
-    ComposedScreen hover{"title-menu-hover", titleMenu(start.normal, start.highlighted)};
-    inside(start.bounds, hover.pointerX, hover.pointerY);
-    out.push_back(hover);
-    ComposedScreen pressed{"title-menu-pressed", titleMenu(newPlayer.normal, newPlayer.pressed)};
-    inside(newPlayer.bounds, pressed.pointerX, pressed.pointerY);
-    out.push_back(pressed);
-    const std::vector<int> underQuit = plus(titleMenu(quit.normal, quit.highlighted), {quitPanelPicture});
-    out.push_back({"quit-confirmation", underQuit, 330, 350});
-    ComposedScreen yesHover{"quit-confirmation-yes-hover", plus(underQuit, {yes.highlighted})};
-    inside(yes.bounds, yesHover.pointerX, yesHover.pointerY);
-    out.push_back(yesHover);
-    ComposedScreen noPressed{"quit-confirmation-no-pressed", plus(underQuit, {no.pressed})};
-    inside(no.bounds, noPressed.pointerX, noPressed.pointerY);
-    out.push_back(noPressed);
-    return out;
-}
-
-RgbaImage compose(const PictureSet& pictures, const ComposedScreen& screen) {
+RgbaImage compose(const PictureSet& pictures, const std::vector<GameFont>& fonts, const ComposedScreen& screen) {
     RgbaImage image = composeScreen(pictures, screen.order, {0, 0, 640, 480});
     for (Rgba& p : image.pixels)
         if (p.a == 0) p = {0, 0, 0, 255};
+    for (const MovedPicture& m : screen.moved) {
+        const IndexedPicture& p = pictures.at(m.number);
+        drawOver(image, toRgba(p), p.x + m.dx, p.y + m.dy);
+    }
+    const RgbaImage standIn = composeScreen(pictures, {titleBackgroundPicture}, {0, 0, 640, 480});
+    for (const Rect& box : screen.standIns) drawScaled(image, standIn, box);
+    for (const ScreenText& text : screen.texts) drawScreenText(image, fonts, text);
     if (screen.pointerX >= 0) {
         const IndexedPicture& cursor = pictures.at(arrowCursor);
         drawOver(image, toRgba(cursor), screen.pointerX + cursor.x, screen.pointerY + cursor.y);
     }
     return image;
+}
+
+// The text caret is pixel value 31: pure blue in 16-bit colour, entry 31 in 8-bit.
+void drawCaret(RgbaImage& image, const Rect& caret, Rgb colour) {
+    for (int y = caret.top; y < caret.bottom; ++y)
+        for (int x = caret.left; x < caret.right; ++x) image.at(x, y) = {colour.r, colour.g, colour.b, 255};
 }
 
 // Every picture of a set of numbers side by side in rows on a neutral ground, each at
@@ -107,39 +92,22 @@ RgbaImage contactSheet(const PictureSet& pictures, const std::vector<int>& numbe
     return sheet;
 }
 
-void drawFontText(RgbaImage& image, const GameFont& font, int x, int y, const std::string& text) {
-    for (char ch : text) {
-        const int i = int(uint8_t(ch)) - font.first;
-        if (i < 0 || i >= int(font.widths.size())) continue;
-        const int w = font.widths[size_t(i)];
-        for (int gy = 0; gy < font.height; ++gy)
-            for (int gx = 0; gx < w; ++gx) {
-                const uint8_t v = font.glyphs[size_t(i)][size_t(gy * w + gx)];
-                const int px = x + gx, py = y + gy;
-                if (v == 0 || px < 0 || py < 0 || px >= image.width || py >= image.height) continue;
-                const Rgb c = font.colours[v];
-                image.at(px, py) = {c.r, c.g, c.b, 255};
-            }
-        x += w;
-    }
-}
-
 RgbaImage fontSheet(const PictureSet& pictures, const std::vector<GameFont>& fonts) {
     RgbaImage sheet = composeScreen(pictures, {titleBackgroundPicture}, {0, 0, 640, 480});
     int y = 130;
     for (const GameFont& font : fonts) {
-        drawFontText(sheet, font, 20, y, "Font " + std::to_string(font.number) + ": Score: 1250  Time: 0:45");
+        drawScreenText(sheet, fonts, {font.number, 20, y, "Font " + std::to_string(font.number) + ": Score: 1250  Time: 0:45"});
         y += font.height + 2;
         std::string all;
         for (int c = firstFontCode; c <= lastFontCode; ++c) {
             all.push_back(char(c));
             if (c == 79) {
-                drawFontText(sheet, font, 20, y, all);
+                drawScreenText(sheet, fonts, {font.number, 20, y, all});
                 y += font.height + 2;
                 all.clear();
             }
         }
-        drawFontText(sheet, font, 20, y, all);
+        drawScreenText(sheet, fonts, {font.number, 20, y, all});
         y += font.height + 10;
     }
     return sheet;
@@ -174,12 +142,15 @@ void writeReviewSheets(const std::string& folder, const PictureSet& pictures, co
         writePng(toRgba(picture), folder + name);
     }
     // Every screen in 16-bit and 8-bit colour, and all of them side by side at half size.
-    const std::vector<ComposedScreen> all = screens();
+    std::vector<ComposedScreen> all = titleScreens();
+    for (ComposedScreen& screen : menuScreens(pictures, fonts)) all.push_back(std::move(screen));
     RgbaImage overview(640, 240 * int(all.size()));
     int row = 0;
     for (const ComposedScreen& screen : all) {
-        const RgbaImage image = compose(pictures, screen);
-        const RgbaImage high = asHighColour(image), paletted = asPaletted(image, gamePalette);
+        const RgbaImage image = compose(pictures, fonts, screen);
+        RgbaImage high = asHighColour(image), paletted = asPaletted(image, gamePalette);
+        drawCaret(high, screen.caret, {0, 0, 255});
+        drawCaret(paletted, screen.caret, gamePalette[caretEntry]);
         writePng(high, folder + "/" + screen.name + ".png");
         writePng(paletted, folder + "/" + screen.name + "-8bit.png");
         drawOver(overview, halfSize(high), 0, 240 * row);

@@ -7,11 +7,12 @@
 
 // Drawn in this order: 131, the three field boxes, 135, 136.
 inline constexpr int playerFormPicture = 131;
-inline constexpr Rect playerFormBounds{0, 40, 640, 480};
+// The form with the shadow it casts on the title background.
+inline constexpr Rect playerFormBounds{0, 0, 640, 480};
 inline constexpr int heightDisplayPicture = 135;
 inline constexpr Rect heightDisplayBounds{186, 266, 352, 308};
 inline constexpr int weightDisplayPicture = 136;
-inline constexpr Rect weightDisplayBounds{464, 266, 616, 308};
+inline constexpr Rect weightDisplayBounds{464, 266, 610, 308};
 
 struct NameFieldLayout {
     int boxPicture;
@@ -33,5 +34,5 @@ inline constexpr Point weightTextAt{478, 277};
 
 inline constexpr ButtonLayout heightUpStepper{0, 0, 137, {318, 270, 348, 304}};
 inline constexpr ButtonLayout heightDownStepper{0, 0, 138, {286, 270, 316, 304}};
-inline constexpr ButtonLayout weightUpStepper{0, 0, 139, {582, 270, 612, 304}};
-inline constexpr ButtonLayout weightDownStepper{0, 0, 140, {550, 270, 580, 304}};
+inline constexpr ButtonLayout weightUpStepper{0, 0, 139, {576, 270, 606, 304}};
+inline constexpr ButtonLayout weightDownStepper{0, 0, 140, {544, 270, 574, 304}};

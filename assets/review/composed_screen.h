@@ -1,0 +1,43 @@
+// A screen of the asset set as the review sheets compose it: its pictures bottom first,
+// the game's text over them, and where the pointer and a text caret are shown.
+#pragma once
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "assets/art/picture_pipeline.h"
+#include "assets/review/screen_text.h"
+#include "graphics/screen_geometry.h"
+
+// A picture drawn away from its own position, as the player list draws its insignia.
+struct MovedPicture {
+    int number;
+    int dx, dy;
+};
+
+struct ComposedScreen {
+    std::string name;
+    std::vector<int> order;
+    int pointerX = -1, pointerY = -1;  // where the arrow cursor is shown; -1 for none
+    std::vector<ScreenText> texts{};
+    Rect caret{0, 0, 0, 0};  // filled with the caret colour of each display
+    std::vector<MovedPicture> moved{};  // drawn after `order`
+    // Boxes of pictures another part of the set makes later, shown as a stand-in photograph.
+    std::vector<Rect> standIns{};
+
+    // The pointer a little right of the middle of a box, as when a button is pointed at.
+    void pointInto(const Rect& b) {
+        pointerX = (b.left + b.right) / 2 + std::min(20, b.width() / 4);
+        pointerY = (b.top + b.bottom) / 2;
+    }
+};
+
+inline std::vector<int> plus(std::vector<int> order, std::initializer_list<int> more) {
+    order.insert(order.end(), more);
+    return order;
+}
+
+std::vector<ComposedScreen> titleScreens();
+// The menu screens with sample players, scores and a weapon of the catalogue.
+std::vector<ComposedScreen> menuScreens(const PictureSet& pictures, const std::vector<GameFont>& fonts);

@@ -1,0 +1,105 @@
+// The menu screens as the review sheets show them: each composed in the game's drawing
+// order with sample players, scores and catalogue weapons in the game's own fonts, and
+// with its buttons pointed at and pressed.
+#include <cstdio>
+#include <string>
+
+#include "assets/review/composed_screen.h"
+#include "menus/layouts/player_creation_layout.h"
+#include "menus/layouts/player_list_layout.h"
+#include "menus/layouts/title_layout.h"
+#include "widgets/shared_button_layout.h"
+
+namespace {
+
+constexpr int largeFont = 6, smallFont = 8, nameFont = 9;
+
+const SharedButtonLayout& shared(int normal) {
+    for (const SharedButtonLayout& b : sharedButtons)
+        if (b.normal == normal) return b;
+    return sharedButtons[0];
+}
+
+struct SamplePlayer {
+    const char* first;
+    const char* nick;
+    const char* last;
+    int rank;
+};
+
+// Names as the game stores them: each begins with a capital, the rest in lower case.
+const SamplePlayer roster[] = {
+    {"Anna", "Hawkeye", "Lindqvist", 3},  {"Bert", "", "Okafor", 0},   {"Carmen", "Doc", "Alvarez", 5},
+    {"Dmitri", "", "Volkov", 1},          {"Eleanor", "Ellie", "Marchetti", 2},
+    {"Maximilian", "Wolverine", "Brandenburg", 4},
+};
+
+std::string listName(const SamplePlayer& p) {
+    std::string name = p.first;
+    if (*p.nick) name += std::string(" \"") + p.nick + "\"";
+    return name + " " + p.last;
+}
+
+// Feet, an apostrophe, inches and a double quote, as the form shows a height.
+std::string feetAndInches(int inches) { return std::to_string(inches / 12) + "'" + std::to_string(inches % 12) + "\""; }
+
+void addPlayerCreation(std::vector<ComposedScreen>& out, const std::vector<GameFont>& fonts) {
+    const int cancel = 18, ok = 22;
+    std::vector<int> order{titleBackgroundPicture, playerFormPicture};
+    for (const NameFieldLayout& f : playerNameFields) order.push_back(f.boxPicture);
+    order.insert(order.end(), {heightDisplayPicture, weightDisplayPicture, ok, cancel});
+    const char* const names[] = {"Anna", "Lindqvist", "Hawkeye"};
+    std::vector<ScreenText> texts{
+        {largeFont, heightTextAt.x, heightTextAt.y, feetAndInches(67)},
+        {largeFont, weightTextAt.x, weightTextAt.y, "132lb"},
+    };
+    for (int i = 0; i < 3; ++i) texts.push_back({largeFont, playerNameFields[i].x, playerNameFields[i].y, names[i]});
+    // The caret after the nickname, one space wide, under the letters.
+    const GameFont& font = gameFont(fonts, largeFont);
+    const NameFieldLayout& nick = playerNameFields[2];
+    const int caretX = nick.x + gameTextWidth(font, names[2]);
+    const Rect caret{caretX, nick.y + font.height, caretX + gameTextWidth(font, " "), nick.y + font.height + 1};
+
+    ComposedScreen typing{"player-creation", order, 560, 330, texts, caret};
+    out.push_back(typing);
+    ComposedScreen okPressed{"player-creation-ok-pressed", order, 0, 0, texts};
+    okPressed.order.back() = cancel;
+    okPressed.order[okPressed.order.size() - 2] = shared(ok).pressed;
+    okPressed.pointInto(shared(ok).bounds);
+    out.push_back(okPressed);
+    ComposedScreen stepping{"player-creation-height-up-held", plus(order, {heightUpStepper.pressed}), 0, 0, texts};
+    stepping.texts[0].text = feetAndInches(68);
+    stepping.pointInto(heightUpStepper.bounds);
+    out.push_back(stepping);
+}
+
+void addPlayerList(std::vector<ComposedScreen>& out) {
+    const int back = 18, deleteMode = 26;
+    const std::vector<int> order{titleBackgroundPicture, playerListBackground, playerListBoxPicture, deleteMode, back};
+    ComposedScreen list{"player-list", order, 300, 232};
+    int row = 0;
+    for (const SamplePlayer& p : roster) {
+        list.moved.push_back({playerListRankInsignia + p.rank, 0, playerListRowPitch * row});
+        list.texts.push_back({nameFont, playerListNameAt.x, playerListNameAt.y + playerListRowPitch * row, listName(p),
+                              false, playerListNameClipRight});
+        ++row;
+    }
+    out.push_back(list);
+    ComposedScreen deleting = list;
+    deleting.name = "player-list-delete-mode";
+    deleting.order[3] = shared(deleteMode).pressed;
+    deleting.pointInto(shared(deleteMode).bounds);
+    deleting.texts.push_back({smallFont, deleteNoticeCentreX, deleteNoticeFirstY, "DELETE mode!", true});
+    deleting.texts.push_back({smallFont, deleteNoticeCentreX, deleteNoticeSecondY, "Press DELETE to disable", true});
+    out.push_back(deleting);
+}
+
+}  // namespace
+
+std::vector<ComposedScreen> menuScreens(const PictureSet& pictures, const std::vector<GameFont>& fonts) {
+    (void)pictures;
+    std::vector<ComposedScreen> out;
+    addPlayerCreation(out, fonts);
+    addPlayerList(out);
+    return out;
+}

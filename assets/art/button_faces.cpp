@@ -13,23 +13,6 @@ constexpr Tone steelTone{0.66, 0.68, 0.71};
 constexpr Tone oliveTone{0.33, 0.36, 0.18};
 constexpr Tone brassTone{0.80, 0.62, 0.28};
 
-void lamp(const Canvas& canvas, double x, double y, double r, ButtonState state) {
-    cairo_t* cr = canvas.cr();
-    const bool lit = state != ButtonState::Normal;
-    if (lit)
-        softGlow(canvas, [&](cairo_t* m) { cairo_arc(m, x, y, r * 1.6, 0, 2 * M_PI); }, r * 2.2,
-                 {1.0, 0.55, 0.10}, state == ButtonState::Pressed ? 0.95 : 0.75);
-    cairo_save(cr);
-    cairo_arc(cr, x, y, r + 1.2, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 0.12, 0.11, 0.10);
-    cairo_fill(cr);
-    if (lit)
-        domedDisc(cr, x, y, r, {{1.0, 0.97, 0.75}, {1.0, 0.70, 0.15}, {0.75, 0.30, 0.02}, 0.5, 0, 0});
-    else
-        domedDisc(cr, x, y, r, {{0.55, 0.35, 0.30}, {0.30, 0.10, 0.08}, {0.16, 0.05, 0.04}, 0.6, 0, 0});
-    cairo_restore(cr);
-}
-
 double keycapWidth(cairo_t* cr, const std::string& key) {
     setType(cr, Typeface::SansBold, 9);
     return measureText(cr, key) + 8;
@@ -50,6 +33,23 @@ void keycapMark(cairo_t* cr, const std::string& key, double right, double centre
 }
 
 }  // namespace
+
+void indicatorLamp(const Canvas& canvas, double x, double y, double r, ButtonState state) {
+    cairo_t* cr = canvas.cr();
+    const bool lit = state != ButtonState::Normal;
+    if (lit)
+        softGlow(canvas, [&](cairo_t* m) { cairo_arc(m, x, y, r * 1.6, 0, 2 * M_PI); }, r * 2.2,
+                 {1.0, 0.55, 0.10}, state == ButtonState::Pressed ? 0.95 : 0.75);
+    cairo_save(cr);
+    cairo_arc(cr, x, y, r + 1.2, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.12, 0.11, 0.10);
+    cairo_fill(cr);
+    if (lit)
+        domedDisc(cr, x, y, r, {{1.0, 0.97, 0.75}, {1.0, 0.70, 0.15}, {0.75, 0.30, 0.02}, 0.5, 0, 0});
+    else
+        domedDisc(cr, x, y, r, {{0.55, 0.35, 0.30}, {0.30, 0.10, 0.08}, {0.16, 0.05, 0.04}, 0.6, 0, 0});
+    cairo_restore(cr);
+}
 
 void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, ButtonState state,
                     const ButtonLabel& label, uint32_t seed) {
@@ -82,15 +82,20 @@ void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, B
 
     const double shift = pressed ? 1 : 0;
     const double midY = area.centreY() + shift;
-    lamp(canvas, area.left + 15 + shift, midY, 4.5, state);
+    indicatorLamp(canvas, area.left + 15 + shift, midY, 4.5, state);
 
     // The label is centred between the lamp and the key cap (or the right edge).
     const double labelLeft = area.left + 26, labelRight = area.right() - 8 - (label.keycap.empty() ? 0 : keycapWidth(cr, label.keycap) + 2);
     const double textX = (labelLeft + labelRight) / 2 + shift;
-    const double fontSize = std::min(18.0, area.height * 0.42);
+    const bool stencilled = style == ButtonStyle::OliveDrab && state == ButtonState::Normal;
+    // The label shrinks to fit a small button; every state of a button keeps one size.
+    double fontSize = std::min(18.0, area.height * 0.42);
+    setType(cr, Typeface::SansBold, fontSize);
+    const double wanted = measureText(cr, label.text), room = labelRight - labelLeft;
+    if (wanted > room) fontSize *= room / wanted;
     const double baseline = midY + fontSize * 0.36;
     cairo_save(cr);
-    if (style == ButtonStyle::OliveDrab && state == ButtonState::Normal) {
+    if (stencilled) {
         setType(cr, Typeface::SansCondensedBold, fontSize);
         stencilText(cr, label.text, textX, baseline, Align::Centre, {0.90, 0.86, 0.66}, seed + 1);
     } else {
@@ -101,8 +106,7 @@ void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, B
         const double start = textX - measureText(cr, label.text) / 2 +
                              measureText(cr, label.text.substr(0, size_t(label.underline)));
         const double w = measureText(cr, label.text.substr(size_t(label.underline), 1));
-        const bool painted = style == ButtonStyle::OliveDrab && state == ButtonState::Normal;
-        if (painted) {
+        if (stencilled) {
             cairo_rectangle(cr, start, baseline + 2.5, w, 1.6);
             cairo_set_source_rgba(cr, 0.90, 0.86, 0.66, 0.9);
             cairo_fill(cr);

@@ -20,5 +20,8 @@ struct ButtonLabel {
     std::string keycap;   // small key name shown at the right, empty for none
 };
 
+// The round indicator lamp of a button: dark red glass at rest, glowing amber when lit.
+void indicatorLamp(const Canvas& canvas, double x, double y, double r, ButtonState state);
+
 void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, ButtonState state,
                     const ButtonLabel& label, uint32_t seed);

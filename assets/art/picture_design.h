@@ -3,6 +3,7 @@
 // that point), the pictures the game always draws beneath it, and how it is drawn.
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "assets/draw/area.h"
@@ -18,6 +19,9 @@ struct PictureDesign {
     std::vector<int> under;
     // Drawing in screen coordinates (or hot-spot coordinates for pictures drawn at a point).
     std::function<void(const Canvas&)> draw;
+    // For a picture drawn at a point that moves over known art (a slider's knob): it is
+    // drawn at `area` over `under`, one of its places, and stored with this offset.
+    std::optional<Point> storedOffset{};
 };
 
 inline Area areaOf(const Rect& box) { return {box.left, box.top, box.width(), box.height()}; }

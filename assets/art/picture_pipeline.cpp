@@ -30,8 +30,9 @@ IndexedPicture renderPicture(const PictureDesign& design, const PictureSet& done
     }
     IndexedPicture picture = quantisePicture(image, true);
     picture.number = design.number;
-    picture.x = design.area.left;
-    picture.y = design.area.top;
+    const Point offset = design.storedOffset.value_or(Point{design.area.left, design.area.top});
+    picture.x = offset.x;
+    picture.y = offset.y;
     return picture;
 }
 

@@ -10,5 +10,6 @@ std::vector<PictureDesign> stagePictures() {
     addQuitConfirmationPictures(out);
     addPlayerCreationPictures(out);
     addPlayerListPictures(out);
+    addOptionsPictures(out);
     return out;
 }

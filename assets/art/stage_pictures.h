@@ -13,5 +13,6 @@ void addTitlePictures(std::vector<PictureDesign>& out);
 void addQuitConfirmationPictures(std::vector<PictureDesign>& out);
 void addPlayerCreationPictures(std::vector<PictureDesign>& out);
 void addPlayerListPictures(std::vector<PictureDesign>& out);
+void addOptionsPictures(std::vector<PictureDesign>& out);
 
 std::vector<PictureDesign> stagePictures();

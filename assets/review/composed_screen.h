@@ -10,19 +10,21 @@
 #include "assets/review/screen_text.h"
 #include "graphics/screen_geometry.h"
 
-// A picture drawn away from its own position, as the player list draws its insignia.
-struct MovedPicture {
+// A picture as a screen draws it: at its own position, or moved from it (the knobs of a
+// slider, the insignia of the player list's rows).
+struct DrawnPicture {
     int number;
-    int dx, dy;
+    int dx = 0, dy = 0;
+    DrawnPicture(int n) : number(n) {}  // NOLINT: a plain number draws the picture in place
+    DrawnPicture(int n, int x, int y) : number(n), dx(x), dy(y) {}
 };
 
 struct ComposedScreen {
     std::string name;
-    std::vector<int> order;
+    std::vector<DrawnPicture> order;
     int pointerX = -1, pointerY = -1;  // where the arrow cursor is shown; -1 for none
     std::vector<ScreenText> texts{};
     Rect caret{0, 0, 0, 0};  // filled with the caret colour of each display
-    std::vector<MovedPicture> moved{};  // drawn after `order`
     // Boxes of pictures another part of the set makes later, shown as a stand-in photograph.
     std::vector<Rect> standIns{};
 
@@ -33,7 +35,7 @@ struct ComposedScreen {
     }
 };
 
-inline std::vector<int> plus(std::vector<int> order, std::initializer_list<int> more) {
+inline std::vector<DrawnPicture> plus(std::vector<DrawnPicture> order, std::initializer_list<DrawnPicture> more) {
     order.insert(order.end(), more);
     return order;
 }

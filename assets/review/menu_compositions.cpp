@@ -6,6 +6,7 @@
 
 #include "assets/review/composed_screen.h"
 #include "menus/layouts/player_creation_layout.h"
+#include "menus/layouts/options_layout.h"
 #include "menus/layouts/player_list_layout.h"
 #include "menus/layouts/title_layout.h"
 #include "widgets/shared_button_layout.h"
@@ -45,7 +46,7 @@ std::string feetAndInches(int inches) { return std::to_string(inches / 12) + "'"
 
 void addPlayerCreation(std::vector<ComposedScreen>& out, const std::vector<GameFont>& fonts) {
     const int cancel = 18, ok = 22;
-    std::vector<int> order{titleBackgroundPicture, playerFormPicture};
+    std::vector<DrawnPicture> order{titleBackgroundPicture, playerFormPicture};
     for (const NameFieldLayout& f : playerNameFields) order.push_back(f.boxPicture);
     order.insert(order.end(), {heightDisplayPicture, weightDisplayPicture, ok, cancel});
     const char* const names[] = {"Anna", "Lindqvist", "Hawkeye"};
@@ -63,8 +64,7 @@ void addPlayerCreation(std::vector<ComposedScreen>& out, const std::vector<GameF
     ComposedScreen typing{"player-creation", order, 560, 330, texts, caret};
     out.push_back(typing);
     ComposedScreen okPressed{"player-creation-ok-pressed", order, 0, 0, texts};
-    okPressed.order.back() = cancel;
-    okPressed.order[okPressed.order.size() - 2] = shared(ok).pressed;
+    okPressed.order[okPressed.order.size() - 2] = DrawnPicture(shared(ok).pressed);
     okPressed.pointInto(shared(ok).bounds);
     out.push_back(okPressed);
     ComposedScreen stepping{"player-creation-height-up-held", plus(order, {heightUpStepper.pressed}), 0, 0, texts};
@@ -75,11 +75,12 @@ void addPlayerCreation(std::vector<ComposedScreen>& out, const std::vector<GameF
 
 void addPlayerList(std::vector<ComposedScreen>& out) {
     const int back = 18, deleteMode = 26;
-    const std::vector<int> order{titleBackgroundPicture, playerListBackground, playerListBoxPicture, deleteMode, back};
+    const std::vector<DrawnPicture> order{titleBackgroundPicture, playerListBackground, playerListBoxPicture, deleteMode,
+                                          back};
     ComposedScreen list{"player-list", order, 300, 232};
     int row = 0;
     for (const SamplePlayer& p : roster) {
-        list.moved.push_back({playerListRankInsignia + p.rank, 0, playerListRowPitch * row});
+        list.order.push_back({playerListRankInsignia + p.rank, 0, playerListRowPitch * row});
         list.texts.push_back({nameFont, playerListNameAt.x, playerListNameAt.y + playerListRowPitch * row, listName(p),
                               false, playerListNameClipRight});
         ++row;
@@ -87,11 +88,44 @@ void addPlayerList(std::vector<ComposedScreen>& out) {
     out.push_back(list);
     ComposedScreen deleting = list;
     deleting.name = "player-list-delete-mode";
-    deleting.order[3] = shared(deleteMode).pressed;
+    deleting.order[3] = DrawnPicture(shared(deleteMode).pressed);
     deleting.pointInto(shared(deleteMode).bounds);
     deleting.texts.push_back({smallFont, deleteNoticeCentreX, deleteNoticeFirstY, "DELETE mode!", true});
     deleting.texts.push_back({smallFont, deleteNoticeCentreX, deleteNoticeSecondY, "Press DELETE to disable", true});
     out.push_back(deleting);
+}
+
+// The knob's x for a volume, as the options screen places it.
+int knobX(int volume) { return volume * (knobRightmost - knobLeftmost) / 255 + knobLeftmost; }
+
+void addOptions(std::vector<ComposedScreen>& out) {
+    const int done = 24;
+    const std::vector<DrawnPicture> order{titleBackgroundPicture,
+                                          optionsPanelPicture,
+                                          sliderTracksPicture,
+                                          bindingListPicture,
+                                          {sliderKnobPicture, knobX(200), soundSliderArea.top},
+                                          {sliderKnobPicture, knobX(96), musicSliderArea.top},
+                                          sliderCoverPicture,
+                                          done,
+                                          dropoffOnPicture};
+    const char* const bindings[bindingCount] = {"Mouse button #1", "SPACE", "Mouse button #2", "F", "B"};
+    ComposedScreen options{"options", order, knobX(200) + 20, soundSliderArea.top + 20};
+    for (int i = 0; i < bindingCount; ++i)
+        options.texts.push_back({smallFont, bindingNameAt.x, bindingNameAt.y + bindingLinePitch * i, bindings[i]});
+    out.push_back(options);
+    ComposedScreen capturing = options;
+    capturing.name = "options-capturing-reload";
+    capturing.texts[2].text = "???????";
+    capturing.pointerX = bindingListArea.left + 60;
+    capturing.pointerY = bindingNameAt.y + bindingLinePitch * 2 + 6;
+    out.push_back(capturing);
+    ComposedScreen toggling = options;
+    toggling.name = "options-dropoff-pressed";
+    toggling.order.back() = DrawnPicture(dropoffOffPicture);
+    toggling.texts[0].text = "RIGHT ARROW";
+    toggling.pointInto(dropoffButtonBounds);
+    out.push_back(toggling);
 }
 
 }  // namespace
@@ -101,5 +135,6 @@ std::vector<ComposedScreen> menuScreens(const PictureSet& pictures, const std::v
     std::vector<ComposedScreen> out;
     addPlayerCreation(out, fonts);
     addPlayerList(out);
+    addOptions(out);
     return out;
 }

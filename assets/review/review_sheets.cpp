@@ -35,12 +35,11 @@ void drawScaled(RgbaImage& image, const RgbaImage& source, const Rect& box) {
 }
 
 RgbaImage compose(const PictureSet& pictures, const std::vector<GameFont>& fonts, const ComposedScreen& screen) {
-    RgbaImage image = composeScreen(pictures, screen.order, {0, 0, 640, 480});
-    for (Rgba& p : image.pixels)
-        if (p.a == 0) p = {0, 0, 0, 255};
-    for (const MovedPicture& m : screen.moved) {
-        const IndexedPicture& p = pictures.at(m.number);
-        drawOver(image, toRgba(p), p.x + m.dx, p.y + m.dy);
+    RgbaImage image(640, 480);
+    for (Rgba& p : image.pixels) p = {0, 0, 0, 255};
+    for (const DrawnPicture& d : screen.order) {
+        const IndexedPicture& p = pictures.at(d.number);
+        drawOver(image, toRgba(p), p.x + d.dx, p.y + d.dy);
     }
     const RgbaImage standIn = composeScreen(pictures, {titleBackgroundPicture}, {0, 0, 640, 480});
     for (const Rect& box : screen.standIns) drawScaled(image, standIn, box);

@@ -5,8 +5,8 @@
 
 namespace {
 
-std::vector<int> titleMenu(int replaced = 0, int with = 0) {
-    std::vector<int> order{titleBackgroundPicture, titleMenuPicture};
+std::vector<DrawnPicture> titleMenu(int replaced = 0, int with = 0) {
+    std::vector<DrawnPicture> order{titleBackgroundPicture, titleMenuPicture};
     for (const TitleButtonLayout& b : titleMenuButtons) order.push_back(b.normal == replaced ? with : b.normal);
     return order;
 }
@@ -30,7 +30,7 @@ std::vector<ComposedScreen> titleScreens() {
     ComposedScreen pressed{"title-menu-pressed", titleMenu(newPlayer.normal, newPlayer.pressed)};
     pressed.pointInto(newPlayer.bounds);
     out.push_back(pressed);
-    const std::vector<int> underQuit = plus(titleMenu(quit.normal, quit.highlighted), {quitPanelPicture});
+    const std::vector<DrawnPicture> underQuit = plus(titleMenu(quit.normal, quit.highlighted), {quitPanelPicture});
     out.push_back({"quit-confirmation", underQuit, 330, 350});
     ComposedScreen yesHover{"quit-confirmation-yes-hover", plus(underQuit, {yes.highlighted})};
     yesHover.pointInto(yes.bounds);

@@ -2,7 +2,7 @@
 // each row's name goes, and the delete-mode notice. The rank insignia of each row are in
 // rank_insignia_layout.h.
 #pragma once
-#include "menus/rank_insignia_layout.h"
+#include "menus/layouts/rank_insignia_layout.h"
 #include "graphics/screen_geometry.h"
 
 inline constexpr int playerListBackground = 85;

@@ -22,46 +22,6 @@
 namespace assets_test {
 namespace {
 
-struct Picture {
-    int x, y, width, height;
-    const uint8_t* palette;
-    const uint8_t* indices;
-    int index(int px, int py) const { return indices[py * width + px]; }
-    bool hasTransparent() const {
-        for (int i = 0; i < width * height; ++i)
-            if (indices[i] == 0) return true;
-        return false;
-    }
-};
-
-class GeneratedSet : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (generatedGameDir().empty()) return;
-        resources_ = new std::map<int, StoredResource>(readResourceFile(readWholeFile(generatedGameDir() + "/Target.Rez")));
-    }
-    static void TearDownTestSuite() {
-        delete resources_;
-        resources_ = nullptr;
-    }
-    void SetUp() override {
-        if (!resources_) GTEST_SKIP() << "this build generates no asset set";
-    }
-    static const Bytes& data(int number) { return resources_->at(number).data; }
-    static bool has(int number) { return resources_->count(number) != 0; }
-    static Picture picture(int number) {
-        const Bytes& b = data(number);
-        Picture p{int(int16_t(le16(b, 768))), int(int16_t(le16(b, 770))), int(le16(b, 772)), int(le16(b, 774)),
-                  b.data(), b.data() + 776};
-        EXPECT_EQ(b.size(), 776u + size_t(p.width) * size_t(p.height)) << "picture " << number;
-        return p;
-    }
-
-    static std::map<int, StoredResource>* resources_;
-};
-
-std::map<int, StoredResource>* GeneratedSet::resources_ = nullptr;
-
 // A picture resource is a palette, offsets and size, then exactly its pixels; a font
 // has a consistent offset table; a sound is a WAVE whose data chunk follows its format.
 bool looksLike(ResourceKind kind, const Bytes& b) {
@@ -122,14 +82,6 @@ TEST_F(GeneratedSet, HoldsEveryResourceOfTheStartAndTitleScreens) {
     for (auto [first, last] : ranges)
         for (int n = first; n <= last; ++n) EXPECT_TRUE(has(n)) << "resource " << n << " is missing";
     for (int sound : {167, 173, 193, 245}) EXPECT_TRUE(has(sound)) << "sound " << sound << " is missing";
-}
-
-void expectBox(const Picture& p, const Rect& box, int number) {
-    EXPECT_EQ(p.x, box.left) << "picture " << number;
-    EXPECT_EQ(p.y, box.top) << "picture " << number;
-    EXPECT_EQ(p.width, box.width()) << "picture " << number;
-    EXPECT_EQ(p.height, box.height()) << "picture " << number;
-    EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= 640 && box.bottom <= 480) << "picture " << number;
 }
 
 TEST_F(GeneratedSet, PicturesSitWhereTheScreensExpectThem) {

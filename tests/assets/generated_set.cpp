@@ -8,6 +8,8 @@
 
 namespace assets_test {
 
+std::map<int, StoredResource>* GeneratedSet::resources_ = nullptr;
+
 std::string generatedGameDir() {
 #ifdef RANZER_GENERATED_GAME_DIR
     return RANZER_GENERATED_GAME_DIR;

@@ -1,0 +1,244 @@
+// The menu screens' art against their layouts: every picture in the box its layout
+// gives, hot spots and transparency where the screens rely on them, the game's text on
+// calm ground that its letters and the caret read on, and colours that 15- and 16-bit
+// displays show as designed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "assets/catalogue.h"
+#include "generated_set.h"
+#include "menus/layouts/options_layout.h"
+#include "menus/layouts/player_creation_layout.h"
+#include "menus/layouts/player_list_layout.h"
+#include "menus/layouts/rank_insignia_layout.h"
+#include "menus/layouts/title_layout.h"
+
+namespace assets_test {
+namespace {
+
+constexpr Rect fullScreen{0, 0, 640, 480};
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The screen as the game composes it from pictures drawn at their own positions (the
+// 16-bit screen's colours before packing).
+class Screen {
+public:
+    void draw(const Picture& p, int dx = 0, int dy = 0) {
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const int index = p.index(x, y), sx = p.x + dx + x, sy = p.y + dy + y;
+                if (index == 0 || sx < 0 || sy < 0 || sx >= 640 || sy >= 480) continue;
+                const uint8_t* c = p.palette + 3 * index;
+                pixels_[size_t(sy * 640 + sx)] = {c[0], c[1], c[2]};
+            }
+    }
+    Rgb at(int x, int y) const { return pixels_[size_t(y * 640 + x)]; }
+
+private:
+    std::vector<Rgb> pixels_ = std::vector<Rgb>(640 * 480, Rgb{0, 0, 0});
+};
+
+double luma(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
+
+struct Ground {
+    double mean, spread;  // of the luma, spread as the standard deviation
+};
+
+Ground groundUnder(const Screen& screen, const Rect& r) {
+    double sum = 0, squares = 0;
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x, ++n) {
+            const double l = luma(screen.at(x, y));
+            sum += l;
+            squares += l * l;
+        }
+    const double mean = sum / n;
+    return {mean, std::sqrt(std::max(0.0, squares / n - mean * mean))};
+}
+
+class MenuArt : public GeneratedSet {
+protected:
+    Screen compose(std::initializer_list<int> numbers) {
+        Screen s;
+        for (int n : numbers) s.draw(picture(n));
+        return s;
+    }
+    // All but the rounding of its corners.
+    void expectFilled(int number) {
+        const Picture p = picture(number);
+        int clear = 0;
+        for (int i = 0; i < p.width * p.height; ++i) clear += p.indices[i] == 0;
+        EXPECT_LT(clear, p.width * p.height / 50) << "picture " << number << " leaves " << clear
+                                                  << " pixels of its box clear";
+    }
+};
+
+// The letters of the game's fonts are light with a dark rim: the ground under a line of
+// them must be dark and calm (no texture competing with the glyphs).
+void expectCalmDarkGround(const Screen& screen, const Rect& text, const std::string& what, double darkest = 110) {
+    const Ground g = groundUnder(screen, text);
+    EXPECT_LT(g.mean, darkest) << what << " is drawn on ground too light for light letters";
+    EXPECT_LT(g.spread, 6.0) << what << " is drawn over a busy texture";
+}
+
+TEST_F(MenuArt, PicturesSitInTheBoxesOfTheirLayouts) {
+    struct Placed {
+        int number;
+        Rect box;
+    };
+    std::vector<Placed> placed{
+        {playerFormPicture, playerFormBounds},       {heightDisplayPicture, heightDisplayBounds},
+        {weightDisplayPicture, weightDisplayBounds}, {playerListBackground, fullScreen},
+        {playerListBoxPicture, playerListBox},       {optionsPanelPicture, optionsPanelBounds},
+        {sliderTracksPicture, sliderTracksBounds},   {bindingListPicture, bindingListBounds},
+        {sliderCoverPicture, sliderCoverBounds},     {sliderKnobPicture, sliderKnobBounds},
+        {dropoffOnPicture, dropoffButtonBounds},     {dropoffOffPicture, dropoffButtonBounds},
+    };
+    for (const NameFieldLayout& f : playerNameFields) placed.push_back({f.boxPicture, f.box});
+    for (const ButtonLayout& b : {heightUpStepper, heightDownStepper, weightUpStepper, weightDownStepper}) {
+        EXPECT_EQ(b.normal, 0);
+        EXPECT_EQ(b.highlighted, 0);
+        placed.push_back({b.pressed, b.bounds});
+    }
+    for (const Placed& p : placed) {
+        ASSERT_TRUE(has(p.number)) << "picture " << p.number << " is missing";
+        expectBox(picture(p.number), p.box, p.number);
+    }
+}
+
+TEST_F(MenuArt, ClickAreasAreWholeBoxesAndHotSpotsShowWhenPressed) {
+    // A field box is the area that takes the focus, a stepper's pressed picture the area
+    // it answers to: both fill their boxes, so what is seen is what is clicked.
+    for (const NameFieldLayout& f : playerNameFields) expectFilled(f.boxPicture);
+    for (const ButtonLayout& b : {heightUpStepper, heightDownStepper, weightUpStepper, weightDownStepper})
+        expectFilled(b.pressed);
+    // The steppers at rest are part of the readouts, exactly under their pressed pictures.
+    for (const auto& [readout, steppers] :
+         {std::pair{heightDisplayBounds, std::pair{heightUpStepper, heightDownStepper}},
+          std::pair{weightDisplayBounds, std::pair{weightUpStepper, weightDownStepper}}})
+        for (const ButtonLayout& b : {steppers.first, steppers.second}) {
+            EXPECT_TRUE(b.bounds.left >= readout.left && b.bounds.right <= readout.right && b.bounds.top >= readout.top &&
+                        b.bounds.bottom <= readout.bottom)
+                << "stepper " << b.pressed << " lies outside its readout";
+        }
+}
+
+TEST_F(MenuArt, SliderKnobFitsItsTravelAndTheCoverLeavesTheSlotsClear) {
+    const Picture knob = picture(sliderKnobPicture);
+    for (const Rect& slider : {soundSliderArea, musicSliderArea}) {
+        EXPECT_GE(knobLeftmost + knob.x, slider.left);
+        EXPECT_LE(knobRightmost + knob.x + knob.width, slider.right) << "the knob runs out of its slider";
+        EXPECT_GE(slider.top + knob.y, slider.top);
+        EXPECT_LE(slider.top + knob.y + knob.height, slider.bottom);
+    }
+    // The pointer holds the knob at its middle.
+    EXPECT_NEAR(knob.x + knob.width / 2.0, knobGrab + 0.5, 1.0);
+    EXPECT_TRUE(knob.hasTransparent()) << "the knob's rounded corners show the slot";
+    // The cover is drawn after the knobs: nothing of it may lie inside a slot.
+    const Picture cover = picture(sliderCoverPicture);
+    int covered = 0;
+    for (const Rect& slider : {soundSliderArea, musicSliderArea})
+        for (int y = slider.top; y < slider.bottom; ++y)
+            for (int x = slider.left; x < slider.right; ++x)
+                covered += cover.index(x - cover.x, y - cover.y) != 0;
+    EXPECT_EQ(covered, 0) << "picture " << sliderCoverPicture << " hides the knobs in " << covered << " pixels";
+    EXPECT_TRUE(cover.hasTransparent());
+}
+
+TEST_F(MenuArt, PlayerListBoxHoldsEightRowsOfNamesAndInsignia) {
+    const Picture box = picture(playerListBoxPicture);
+    ASSERT_GE(box.height, playerListRows * playerListRowPitch) << "row 7 must be inside the list box";
+    const int nameHeight = int(le16(data(9), 0));
+    for (int row = 0; row < playerListRows; ++row) {
+        const int rowTop = box.y + row * playerListRowPitch, rowBottom = rowTop + playerListRowPitch;
+        const int nameTop = playerListNameAt.y + row * playerListRowPitch;
+        EXPECT_GE(nameTop, rowTop) << "row " << row;
+        EXPECT_LE(nameTop + nameHeight, rowBottom) << "row " << row << "'s name spills into the next row";
+        const int insigniaTop = playerListRankInsigniaBounds.top + row * playerListRowPitch;
+        EXPECT_GE(insigniaTop, rowTop) << "row " << row;
+        EXPECT_LE(insigniaTop + playerListRankInsigniaBounds.height(), rowBottom) << "row " << row;
+    }
+    EXPECT_LE(box.x, playerListNameAt.x);
+    EXPECT_GE(box.x + box.width, playerListNameClipRight) << "names are clipped inside the box";
+}
+
+TEST_F(MenuArt, TextLinesSitOnCalmDarkGround) {
+    const int small = int(le16(data(8), 0)), name = int(le16(data(9), 0));
+    const Screen list = compose({titleBackgroundPicture, playerListBackground, playerListBoxPicture});
+    for (int row = 0; row < playerListRows; ++row) {
+        const int y = playerListNameAt.y + row * playerListRowPitch;
+        expectCalmDarkGround(list, {playerListNameAt.x, y, playerListNameClipRight, y + name},
+                             "player list row " + std::to_string(row));
+    }
+    for (int y : {deleteNoticeFirstY, deleteNoticeSecondY})
+        expectCalmDarkGround(list, {deleteNoticeCentreX - 70, y, deleteNoticeCentreX + 70, y + small},
+                             "the delete-mode line at y " + std::to_string(y));
+    const Screen options = compose({titleBackgroundPicture, optionsPanelPicture, sliderTracksPicture, bindingListPicture});
+    for (int i = 0; i < bindingCount; ++i) {
+        const int y = bindingNameAt.y + bindingLinePitch * i;
+        expectCalmDarkGround(options, {bindingNameAt.x, y, bindingListArea.right - 8, y + small},
+                             "binding line " + std::to_string(i));
+    }
+}
+
+// Typed names are cream letters in a medium-dark warm box with a blue caret under them:
+// 16-bit colour draws the caret pure blue, 8-bit colour entry 31 of the game palette.
+TEST_F(MenuArt, NameFieldsAreWarmAndMediumDarkSoLettersAndCaretRead) {
+    const Bytes& palette = data(1);
+    const Rgb carets[] = {{0, 0, 255}, {palette[93], palette[94], palette[95]}};
+    const Screen form = compose({titleBackgroundPicture, playerFormPicture, 132, 133, 134});
+    for (const NameFieldLayout& f : playerNameFields) {
+        const Rect text{f.x, f.y, f.box.right - 8, f.y + int(le16(data(6), 0)) + 1};
+        const Ground g = groundUnder(form, text);
+        EXPECT_GT(g.mean, 40) << "field " << f.boxPicture << " is too dark for the caret";
+        EXPECT_LT(g.mean, 110) << "field " << f.boxPicture << " is too light for cream letters";
+        EXPECT_LT(g.spread, 6.0) << "field " << f.boxPicture << " has a busy texture";
+        const Rgb tone = form.at(f.x, f.y + 10);
+        EXPECT_GT(tone.r, tone.b + 20) << "field " << f.boxPicture << " is not a warm tone";
+        for (const Rgb& caret : carets) {
+            const double distance = std::sqrt(double((tone.r - caret.r) * (tone.r - caret.r) +
+                                                     (tone.g - caret.g) * (tone.g - caret.g) +
+                                                     (tone.b - caret.b) * (tone.b - caret.b)));
+            EXPECT_GT(distance, 150) << "the caret does not stand out in field " << f.boxPicture;
+        }
+    }
+}
+
+// A display of 15 or 16 bits keeps the top 5 bits of each channel (6 of green in 5-6-5).
+// Each colour a picture uses must come through both unchanged (green within the sixth
+// bit's widening), or the screen's colours drift from the design: greys lean green,
+// blue-grey steel turns teal.
+TEST_F(MenuArt, EveryPictureColourSurvivesHighColour) {
+    auto widen5 = [](int v) { return v << 3 | v >> 2; };
+    auto widen6 = [](int v) { return v << 2 | v >> 4; };
+    for (const auto& [number, resource] : *resources_) {
+        ResourceKind kind{};
+        if (!catalogueKind(number, kind) || kind != ResourceKind::Picture) continue;
+        const Picture p = picture(number);
+        std::vector<bool> used(256, false);
+        for (int i = 0; i < p.width * p.height; ++i) used[p.indices[i]] = true;
+        int drifting = 0;
+        std::string example;
+        for (int i = 1; i < 256; ++i) {
+            if (!used[size_t(i)]) continue;
+            const int r = p.palette[3 * i], g = p.palette[3 * i + 1], b = p.palette[3 * i + 2];
+            const bool kept = widen5(r >> 3) == r && widen5(b >> 3) == b && widen5(g >> 3) == g &&
+                              std::abs(widen6(g >> 2) - g) <= 2;
+            if (kept) continue;
+            if (drifting++ == 0)
+                example = "(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ")";
+        }
+        EXPECT_EQ(drifting, 0) << "picture " << number << " has " << drifting
+                               << " colours that high colour shows otherwise, such as " << example;
+    }
+}
+
+}  // namespace
+}  // namespace assets_test

@@ -15,15 +15,7 @@ void bulletHole(cairo_t* cr, double x, double y, double radius, uint32_t seed) {
     cairo_save(cr);
     // Grey wipe from the bullet, ragged where the paper fibres tore.
     auto ragged = [&](double inner, double outer, int points) {
-        for (int i = 0; i < points; ++i) {
-            const double a = i * 2 * M_PI / points, d = dice.range(inner, outer);
-            const double px = x + stableCos(a) * d, py = y + stableSin(a) * d;
-            if (i == 0)
-                cairo_move_to(cr, px, py);
-            else
-                cairo_line_to(cr, px, py);
-        }
-        cairo_close_path(cr);
+        radialPolygon(cr, x, y, points, 0, [&](int) { return dice.range(inner, outer); });
     };
     ragged(radius * 1.3, radius * 1.75, 14);
     cairo_set_source_rgba(cr, 0.42, 0.39, 0.35, 0.55);
@@ -48,6 +40,16 @@ void bulletHole(cairo_t* cr, double x, double y, double radius, uint32_t seed) {
     cairo_set_line_width(cr, std::max(0.6, radius * 0.3));
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+void paperSheet(const Canvas& canvas, const Area& area, uint32_t seed, double shadowBlur) {
+    cairo_t* cr = canvas.cr();
+    softShadow(canvas, [&](cairo_t* m) { cairo_rectangle(m, area.left, area.top, area.width, area.height); },
+               shadowBlur, shadowBlur * 0.4, shadowBlur * 0.65, 0.7);
+    const Pattern sheet = paper(area, seed);
+    cairo_rectangle(cr, area.left, area.top, area.width, area.height);
+    cairo_set_source(cr, sheet.get());
+    cairo_fill(cr);
 }
 
 void paperTarget(const Canvas& canvas, double cx, double cy, double size, double angle, int holes, uint32_t seed) {

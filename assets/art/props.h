@@ -3,8 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "assets/draw/area.h"
 #include "assets/draw/canvas.h"
 
+// A sheet of paper lying flat, casting a shadow `shadowBlur` pixels soft.
+void paperSheet(const Canvas& canvas, const Area& area, uint32_t seed, double shadowBlur);
 // A bullseye target card centred at (cx, cy), `size` pixels wide, turned by `angle`,
 // with `holes` shots grouped near the centre and a shadow on what lies beneath.
 void paperTarget(const Canvas& canvas, double cx, double cy, double size, double angle, int holes, uint32_t seed);

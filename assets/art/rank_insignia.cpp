@@ -47,15 +47,7 @@ void chevron(cairo_t* cr, const Area& a, double y, double size) {
 }
 
 void star(cairo_t* cr, const Area& a, double cx, double cy, double r) {
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / 5, rr = i % 2 == 0 ? r : r * 0.42;
-        const double x = cx + stableCos(angle) * rr, y = cy + stableSin(angle) * rr;
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
+    radialPolygon(cr, cx, cy, 10, -M_PI / 2, [&](int i) { return i % 2 == 0 ? r : r * 0.42; });
     brassFill(cr, a);
 }
 

@@ -147,12 +147,7 @@ void drawRangeRules(const Canvas& canvas) {
     vignette(cr, screen, 150, 460, 0.6);
 
     const Area notice{92, 46, 456, 340};
-    softShadow(canvas, [&](cairo_t* m) { cairo_rectangle(m, notice.left, notice.top, notice.width, notice.height); },
-               12, 5, 8, 0.7);
-    const Pattern sheet = paper(notice, 31);
-    cairo_rectangle(cr, notice.left, notice.top, notice.width, notice.height);
-    cairo_set_source(cr, sheet.get());
-    cairo_fill(cr);
+    paperSheet(canvas, notice, 31, 12);
     cairo_rectangle(cr, notice.left + 10.5, notice.top + 10.5, notice.width - 21, notice.height - 21);
     cairo_set_source_rgb(cr, 0.55, 0.12, 0.08);
     cairo_set_line_width(cr, 2);

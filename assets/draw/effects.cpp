@@ -139,6 +139,19 @@ void domedDisc(cairo_t* cr, double x, double y, double radius, const Dome& dome)
     cairo_restore(cr);
 }
 
+void radialPolygon(cairo_t* cr, double cx, double cy, int points, double startAngle,
+                   const std::function<double(int)>& radius) {
+    for (int i = 0; i < points; ++i) {
+        const double a = startAngle + i * 2 * M_PI / points, d = radius(i);
+        const double x = cx + stableCos(a) * d, y = cy + stableSin(a) * d;
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
 void screwHead(cairo_t* cr, double x, double y, double radius, double angle) {
     domedDisc(cr, x, y, radius, {{0.92, 0.93, 0.94}, {0.55, 0.57, 0.60}, {0.25, 0.26, 0.28}, 0.6, 0.7, 0.8});
     cairo_save(cr);

@@ -37,6 +37,11 @@ void domedDisc(cairo_t* cr, double x, double y, double radius, const Dome& dome)
 // `strength` from fullRadius out.
 void vignette(cairo_t* cr, const Area& area, double clearRadius, double fullRadius, double strength);
 
+// A closed path through `points` corners at equal angles round (cx, cy), the first at
+// `startAngle`, corner i at distance radius(i).
+void radialPolygon(cairo_t* cr, double cx, double cy, int points, double startAngle,
+                   const std::function<double(int)>& radius);
+
 // A slotted steel screw head, the slot turned by `angle` radians.
 void screwHead(cairo_t* cr, double x, double y, double radius, double angle);
 // A domed brass rivet.

@@ -17,12 +17,7 @@ const Area noticeWindow{196, 432, 248, 40};
 
 void drawHelpCard(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    softShadow(canvas, [&](cairo_t* m) { cairo_rectangle(m, helpCard.left, helpCard.top, helpCard.width, helpCard.height); },
-               8, 3, 5, 0.7);
-    const Pattern sheet = paper(helpCard, 851);
-    cairo_rectangle(cr, helpCard.left, helpCard.top, helpCard.width, helpCard.height);
-    cairo_set_source(cr, sheet.get());
-    cairo_fill(cr);
+    paperSheet(canvas, helpCard, 851, 8);
     thumbtack(canvas, helpCard.centreX(), helpCard.top + 11, 4);
     setType(cr, Typeface::SansCondensedBold, 15);
     stencilText(cr, "ROSTER", helpCard.centreX(), helpCard.top + 40, Align::Centre, {0.60, 0.12, 0.08}, 852);

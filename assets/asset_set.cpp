@@ -11,6 +11,7 @@
 #include "assets/image/game_palette.h"
 #include "assets/output/game_folder.h"
 #include "assets/review/review_sheets.h"
+#include "assets/review/sound_sheets.h"
 #include "assets/type/stage_fonts.h"
 
 namespace {
@@ -59,7 +60,8 @@ void writeAssetSet(const AssetSet& set, const std::string& gameDir) {
 
 void writeAssetReview(const AssetSet& set, const std::string& folder) {
     writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts);
-    // The effects as loose WAVE files, to be listened to one by one.
+    // The effects as loose WAVE files, to be listened to one by one, and on sheets.
     for (const SoundEffect& effect : set.sounds)
         writeFile(folder + "/sounds/" + std::to_string(effect.number) + ".wav", encodeEffect(effect));
+    writeSoundSheets(folder, set.sounds);
 }

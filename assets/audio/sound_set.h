@@ -10,6 +10,7 @@ constexpr int audioRate = 22050;
 struct SoundEffect {
     int number = 0;
     std::vector<int16_t> samples;  // mono
+    std::string name;              // what it is, for the review
 };
 
 struct Song {

@@ -1,7 +1,7 @@
-#include "assets/audio/interface_sounds.h"
+#include "assets/audio/effects/sound_effects.h"
 #include "assets/audio/sound_set.h"
 #include "assets/audio/title_song.h"
 
-std::vector<SoundEffect> stageSoundEffects() { return interfaceSounds(); }
+std::vector<SoundEffect> stageSoundEffects() { return soundEffects(); }
 
 std::vector<Song> stageSongs() { return {titleSong()}; }

@@ -1,0 +1,33 @@
+// An effect of the asset set as it is designed: its resource number, a name for the
+// review, how loud it plays beside the others, and its recipe.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "assets/audio/synth.h"
+
+// How loud an effect plays: each class has one loudness (of its loudest 50 ms), so that
+// effects of a class sit level with each other and the classes with each other.
+enum class Loudness {
+    Gunfire,    // as loud as the peak allows
+    Impact,     // a shot striking the scenery or a target, heard down the range
+    Signal,     // the range's beeps, whistle and buzzer
+    Voice,      // a bystander's cry
+    Interface,  // menu clicks and confirmations
+    Mechanism,  // the weapon's action, magazine, selector and sight, close to the ear
+    Quiet,      // breath and spent cases
+};
+
+struct EffectDesign {
+    int number;
+    const char* name;
+    Loudness loudness;
+    std::function<Samples()> make;
+};
+
+// The effect families, one file each.
+std::vector<EffectDesign> weaponReports();
+std::vector<EffectDesign> interfaceSounds();
+std::vector<EffectDesign> weaponActions();
+std::vector<EffectDesign> reloads();
+std::vector<EffectDesign> spentCases();

@@ -1,0 +1,91 @@
+#include "assets/audio/effects/sound_effects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "assets/audio/effects/effect_design.h"
+#include "assets/stable_math.h"
+
+namespace {
+
+constexpr double peakCeiling = 0.94;
+
+// The loudness of each class: the RMS of its loudest 50 ms, in dB of full scale.
+double loudnessOf(Loudness loudness) {
+    switch (loudness) {
+        case Loudness::Gunfire: return -8;
+        case Loudness::Impact: return -17;
+        case Loudness::Signal: return -16;
+        case Loudness::Voice: return -16;
+        case Loudness::Interface: return -20;
+        case Loudness::Mechanism: return -21;
+        case Loudness::Quiet: return -25;
+    }
+    return -20;
+}
+
+double loudestWindowRms(const Samples& s) {
+    const size_t window = size_t(sampleCount(0.05));
+    double sum = 0, loudest = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        sum += double(s[i]) * s[i];
+        if (i >= window) sum -= double(s[i - window]) * s[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return std::sqrt(std::max(loudest, 0.0) / double(window));
+}
+
+std::vector<int16_t> levelled(const Samples& s, Loudness loudness) {
+    double peak = 0;
+    for (float v : s) peak = std::max(peak, double(std::fabs(v)));
+    const double rms = loudestWindowRms(s);
+    if (peak <= 0 || rms <= 0) throw std::runtime_error("a synthesised effect is silent");
+    const double wanted = stablePow(10, loudnessOf(loudness) / 20);
+    return toPcm16(s, float(std::min(peakCeiling, peak * wanted / rms)));
+}
+
+std::vector<EffectDesign> allDesigns() {
+    std::vector<EffectDesign> all;
+    for (auto family : {weaponReports, weaponActions, reloads, spentCases, interfaceSounds})
+        for (EffectDesign& d : family()) all.push_back(std::move(d));
+    return all;
+}
+
+}  // namespace
+
+std::vector<SoundEffect> soundEffects() {
+    const std::vector<EffectDesign> designs = allDesigns();
+    std::set<int> numbers;
+    for (const EffectDesign& d : designs)
+        if (!numbers.insert(d.number).second) throw std::logic_error("sound " + std::to_string(d.number) + " is made twice");
+    // Each effect depends on its recipe alone, so they are made side by side, each into
+    // its own place.
+    std::vector<SoundEffect> out(designs.size());
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&] {
+        for (size_t i; (i = next++) < designs.size();) {
+            try {
+                const EffectDesign& d = designs[i];
+                out[i] = {d.number, levelled(d.make(), d.loudness), d.name};
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(failureLock);
+                failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> workers(std::max(1u, std::min(std::thread::hardware_concurrency(), 8u)));
+    for (std::thread& w : workers) w = std::thread(work);
+    for (std::thread& w : workers) w.join();
+    if (failure) std::rethrow_exception(failure);
+    std::sort(out.begin(), out.end(), [](const SoundEffect& a, const SoundEffect& b) { return a.number < b.number; });
+    return out;
+}

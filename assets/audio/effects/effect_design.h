@@ -2,6 +2,7 @@
 // review, how loud it plays beside the others, and its recipe.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "assets/audio/synth.h"
@@ -20,14 +21,14 @@ enum class Loudness {
 
 struct EffectDesign {
     int number;
-    const char* name;
+    std::string name;
     Loudness loudness;
     std::function<Samples()> make;
 };
 
 // The effect families, one file each.
 std::vector<EffectDesign> weaponReports();
-std::vector<EffectDesign> interfaceSounds();
 std::vector<EffectDesign> weaponActions();
 std::vector<EffectDesign> reloads();
 std::vector<EffectDesign> spentCases();
+std::vector<EffectDesign> sceneryImpacts();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/audio/reverb.h"
+#include "assets/audio/diffuse_reverb.h"
 #include "assets/stable_math.h"
 
 namespace {
@@ -159,15 +159,24 @@ Samples atTheFiringLine(const Samples& dry, double size, uint64_t seed) {
     for (const auto& tap : taps) place(out, dull, tap[0], float(tap[1] * early));
     // The stand's short tail, kept off the lowest notes so that it rolls instead of
     // singing, and the rumble that rolls on after a big shot.
-    const Samples tail = reverberate(filtered(dull, Filter::HighPass, 220, 0.7), float(0.45 + 0.35 * size), 0.5f,
-                                     0.3 + 1.1 * size, int(seed % 17));
+    const Samples tail = diffuseReverb(filtered(dull, Filter::HighPass, 220, 0.7), 0.5 + 1.5 * size, 0.4, 1.6,
+                                       0.3 + 1.1 * size);
     mixInto(out, filtered(tail, Filter::LowPass, 3200, 0.7), 0, float(0.5 + 0.4 * size));
     const Samples rumble = noiseBurst({0.2 + 1.2 * size, 0.03, 0.12 + 0.3 * size, Filter::LowPass, 260, 0.7}, seed + 5);
     place(out, rumble, 0.01, float(0.05 + 0.1 * size));
     // The berm and the tree line far down the range answer late and low.
-    const Samples far = filtered(filtered(dry, Filter::LowPass, 1400, 0.7), Filter::HighPass, 90, 0.7);
+    const Samples far = filtered(filtered(filtered(dry, Filter::LowPass, 1400, 0.7), Filter::LowPass, 1400, 0.7),
+                                 Filter::HighPass, 90, 0.7);
     place(out, far, 0.31, float(0.16 * size));
     place(out, filtered(far, Filter::LowPass, 700, 0.7), 0.52, float(0.09 * size));
+    return out;
+}
+
+Samples downRange(const Samples& dry, double metres) {
+    Samples out = filtered(dry, Filter::LowPass, 9000 - 60 * std::min(metres, 100.0), 0.7);
+    const Samples tail = diffuseReverb(filtered(out, Filter::HighPass, 200, 0.7), 0.9, 0.45, 1.4, 0.5);
+    mixInto(out, filtered(tail, Filter::LowPass, 3000, 0.7), 0, 0.45f);
+    place(out, filtered(out, Filter::LowPass, 1800, 0.7), 0.012 + metres / 1700, 0.25f);
     return out;
 }
 
@@ -175,7 +184,7 @@ Samples inSmallRoom(const Samples& dry, double wet) {
     Samples out = dry;
     const double taps[][2] = {{0.0031, 0.3}, {0.0057, 0.22}, {0.0089, 0.16}, {0.0127, 0.1}};
     for (const auto& tap : taps) place(out, dry, tap[0], float(tap[1] * wet));
-    mixInto(out, reverberate(dry, 0.2f, 0.6f, 0.25, 3), 0, float(0.6 * wet));
+    mixInto(out, diffuseReverb(dry, 0.3, 0.5, 0.5, 0.25), 0, float(0.6 * wet));
     return out;
 }
 

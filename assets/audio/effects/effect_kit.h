@@ -58,6 +58,10 @@ Samples saturated(Samples s, double drive);
 // `size` 0 to 1 is how much of it the sound wakes (a rimfire little, a magnum all).
 Samples atTheFiringLine(const Samples& dry, double size, uint64_t seed);
 
+// Something struck down the range, heard from the stand: the air takes the highest
+// notes, the roof and the berm add a short, wide tail.
+Samples downRange(const Samples& dry, double metres);
+
 // A short room for the things close to the shooter (mechanisms, voices, clicks).
 Samples inSmallRoom(const Samples& dry, double wet);
 

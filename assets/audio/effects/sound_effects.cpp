@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <atomic>
-#include <exception>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "assets/audio/effects/effect_design.h"
 #include "assets/stable_math.h"
+#include "assets/work/parallel_jobs.h"
 
 namespace {
 
@@ -53,7 +50,7 @@ std::vector<int16_t> levelled(const Samples& s, Loudness loudness) {
 
 std::vector<EffectDesign> allDesigns() {
     std::vector<EffectDesign> all;
-    for (auto family : {weaponReports, weaponActions, reloads, spentCases, interfaceSounds})
+    for (auto family : {weaponReports, weaponActions, reloads, spentCases, sceneryImpacts})
         for (EffectDesign& d : family()) all.push_back(std::move(d));
     return all;
 }
@@ -68,24 +65,10 @@ std::vector<SoundEffect> soundEffects() {
     // Each effect depends on its recipe alone, so they are made side by side, each into
     // its own place.
     std::vector<SoundEffect> out(designs.size());
-    std::atomic<size_t> next{0};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    auto work = [&] {
-        for (size_t i; (i = next++) < designs.size();) {
-            try {
-                const EffectDesign& d = designs[i];
-                out[i] = {d.number, levelled(d.make(), d.loudness), d.name};
-            } catch (...) {
-                const std::lock_guard<std::mutex> hold(failureLock);
-                failure = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> workers(std::max(1u, std::min(std::thread::hardware_concurrency(), 8u)));
-    for (std::thread& w : workers) w = std::thread(work);
-    for (std::thread& w : workers) w.join();
-    if (failure) std::rethrow_exception(failure);
+    runJobs(designs.size(), [&](size_t i) {
+        const EffectDesign& d = designs[i];
+        out[i] = {d.number, levelled(d.make(), d.loudness), d.name};
+    });
     std::sort(out.begin(), out.end(), [](const SoundEffect& a, const SoundEffect& b) { return a.number < b.number; });
     return out;
 }

@@ -52,6 +52,17 @@ Samples dryFire(const Click& fall, double after, uint64_t seed) {
     return lasting(inSmallRoom(s, 0.3), 0.2);
 }
 
+// The belt-fed gun fires from an open bolt: on an empty gun the trigger lets the bolt
+// fly forward onto nothing, "tick-CLACK". Also the range menu's confirmation of a game.
+Samples openBoltFalls() {
+    Samples s;
+    place(s, metalClick({1.5, 0.2, 0.6}, 1730), 0, 0.6f);
+    place(s, friction(0.035, 2200, 0.6, 1731), 0.02, 0.3f);
+    place(s, metalClick({0.6, 1.0, 1.4}, 1732), 0.055, 1.2f);
+    place(s, thump(260, 120, 0.12, 0.03, 30), 0.055, 0.5f);
+    return lasting(inSmallRoom(s, 0.3), 0.3);
+}
+
 // The selector turned: two detents, "tick-tack".
 Samples selector() {
     Samples s;
@@ -84,6 +95,7 @@ std::vector<EffectDesign> weaponActions() {
         {192, "rifle empty (hammer)", Loudness::Mechanism, [] { return dryFire({0.95, 0.55, 1.0}, 0.007, 1920); }},
         {216, "revolver and compact pistol empty", Loudness::Mechanism, [] { return dryFire({1.3, 0.3, 0.8}, 0.005, 2160); }},
         {233, "shotgun empty", Loudness::Mechanism, [] { return dryFire({0.85, 0.7, 1.1}, 0.008, 2330); }},
+        {173, "game chosen; machine gun empty", Loudness::Interface, openBoltFalls},
         {238, "fire-rate selector", Loudness::Mechanism, selector},
         {187, "telescope on", Loudness::Mechanism, [] { return telescope(true); }},
         {186, "telescope off", Loudness::Mechanism, [] { return telescope(false); }},

@@ -1,0 +1,37 @@
+// What the scenery is made of. A scene's material map holds one of these values for
+// every world pixel; the scene art paints them, a missed shot plays the impact sounds
+// of the value it strikes (made for that material by the asset generator) and may
+// ricochet. Values 1, 4 and 8 share one set of sounds and all report class 1: in the
+// Airplane Cabin every pixel of them is the airplane itself, and hitting it ends the
+// round, so paint the cabin's shell and fittings with them and nothing else there.
+#pragma once
+#include <cstdint>
+
+enum SceneMaterial : uint8_t {
+    NoMaterial = 0,  // sky, far scenery: nothing to hit
+    SheetMetal = 1,  // car bodies, doors, lockers, signs, the airplane's skin
+    Earth = 2,       // ground, sand, gravel, grass, the indoor backstop's berm
+    Wood = 3,        // crates, posts, counters, doors and frames, the target stands
+    Steel = 4,       // girders, posts, machinery, the indoor range's baffles
+    Plastic = 5,     // hard plastic and composite: bins, seat shells, panels, signs
+    Stone = 6,       // concrete, brick, asphalt, rock, tiles
+    Glass = 7,       // windows, shop fronts, bottles, screens
+    MetalMesh = 8,   // fences, railings, grilles, pipes
+    Fabric = 9,      // upholstery, curtains, awnings, cardboard, foliage
+    // 10 to 15 are silent: they play nothing and report their own value.
+};
+
+struct MaterialImpact {
+    int32_t firstSound;      // the impact sounds are firstSound .. firstSound + variants - 1
+    int32_t variants;
+    int32_t ricochetChance;  // percent
+    int32_t impactClass;     // what impact reports for it
+};
+
+// By material value 0 to 9.
+inline constexpr MaterialImpact materialImpacts[10] = {
+    {0, 0, 0, 0},      {198, 4, 30, 1}, {181, 5, 0, 2},  {213, 3, 10, 3}, {198, 4, 30, 1},
+    {244, 4, 10, 5},   {164, 4, 30, 6}, {227, 2, 10, 7}, {198, 4, 30, 1}, {168, 2, 0, 9},
+};
+
+inline constexpr int32_t firstRicochetSound = 219, ricochetSounds = 8;

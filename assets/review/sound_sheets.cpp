@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "assets/audio/loudness.h"
 #include "assets/draw/canvas.h"
 #include "assets/draw/lettering.h"
 #include "assets/review/png_file.h"
-#include "assets/stable_math.h"
 
 namespace {
 
@@ -22,20 +22,23 @@ constexpr double lowestHz = 40, highestHz = 11025, floorDb = -90;
 double toDb(double amplitude) { return amplitude > 1e-9 ? 20 * std::log10(amplitude) : -180; }
 
 struct Measures {
-    double seconds, peakDb, loudestDb, centroidHz;
+    double seconds, peakDb, loudestDb, heardDb, centroidHz;
 };
 
 Measures measure(const std::vector<int16_t>& s) {
     const size_t window = audioRate / 20;
+    Samples scaled(s.size());
     double peak = 0, sum = 0, loudest = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const double v = s[i] / 32768.0;
+        scaled[i] = float(v);
         peak = std::max(peak, std::fabs(v));
         sum += v * v;
-        if (i >= window) sum -= (s[i - window] / 32768.0) * (s[i - window] / 32768.0);
+        if (i >= window) sum -= double(scaled[i - window]) * scaled[i - window];
         loudest = std::max(loudest, sum);
     }
-    return {double(s.size()) / audioRate, toDb(peak), toDb(std::sqrt(loudest / double(window))), 0};
+    return {double(s.size()) / audioRate, toDb(peak), toDb(std::sqrt(loudest / double(window))),
+            toDb(heardLoudness(scaled)), 0};
 }
 
 // The magnitudes (dB of full scale) of fftSize samples from `at`, Hann-windowed.
@@ -150,7 +153,7 @@ void writeSheet(const std::vector<SoundEffect>& effects, size_t first, const std
         char line[160];
         std::snprintf(line, sizeof line, "%.3f s   peak %.1f dB", m.seconds, m.peakDb);
         printText(cr, line, gap, top + 40, Align::Left, {0.8, 0.85, 0.9});
-        std::snprintf(line, sizeof line, "loudest 50 ms %.1f dB", m.loudestDb);
+        std::snprintf(line, sizeof line, "loudest 50 ms %.1f dB, heard %.1f dB", m.loudestDb, m.heardDb);
         printText(cr, line, gap, top + 58, Align::Left, {0.8, 0.85, 0.9});
         std::snprintf(line, sizeof line, "spectral centre %.0f Hz", m.centroidHz);
         printText(cr, line, gap, top + 76, Align::Left, {0.8, 0.85, 0.9});

@@ -190,7 +190,7 @@ Samples inSmallRoom(const Samples& dry, double wet) {
 
 Samples faded(Samples s, double seconds) {
     const size_t fade = std::min(s.size(), std::max<size_t>(1, sampleAt(seconds)));
-    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= float(i) / float(fade);
+    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= float(0.5 - 0.5 * stableCos(M_PI * double(i) / double(fade)));
     return s;
 }
 

@@ -65,7 +65,8 @@ Samples downRange(const Samples& dry, double metres);
 // A short room for the things close to the shooter (mechanisms, voices, clicks).
 Samples inSmallRoom(const Samples& dry, double wet);
 
-// The last `seconds` fade out, so that no sound stops with a click of its own.
-Samples faded(Samples s, double seconds = 0.004);
+// The last `seconds` fade out (a raised cosine), so that no sound stops with a click of
+// its own.
+Samples faded(Samples s, double seconds = 0.02);
 // Cut to `seconds` (padding with silence), with the usual fade at the end.
 Samples lasting(Samples s, double seconds);

@@ -171,7 +171,9 @@ Samples click() {
 // A dull blow on stone, low and short, with a little grit: a stone impact, and the
 // Simulator menu's "no further".
 Samples dullBlow() {
-    Samples s = thump(190, 95, 0.26, 0.06, 30);
+    Samples s = strike(1.2, 1670);
+    for (float& v : s) v *= 5.0f;
+    place(s, thump(190, 95, 0.26, 0.06, 30), 0, 1);
     place(s, noiseBurst({0.08, 0.0005, 0.02, Filter::LowPass, 700, 1.2}, 1671), 0, 1.2f);
     place(s, struck({{310, 0.25, 0.18}, {720, 0.12, 0.08}}, {1.0f}, 0.2), 0, 1);
     const Samples grit = scattered(0.12, 8, 1.5, 1672, [](int, uint64_t grain) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/audio/effects/effect_design.h"
+#include "assets/audio/loudness.h"
 #include "assets/stable_math.h"
 #include "assets/work/parallel_jobs.h"
 
@@ -14,35 +15,24 @@ namespace {
 
 constexpr double peakCeiling = 0.94;
 
-// The loudness of each class: the RMS of its loudest 50 ms, in dB of full scale.
+// The loudness of each class as heard (audio/loudness.h), in dB of full scale.
 double loudnessOf(Loudness loudness) {
     switch (loudness) {
         case Loudness::Gunfire: return -8;
         case Loudness::Impact: return -17;
         case Loudness::Signal: return -16;
         case Loudness::Voice: return -16;
-        case Loudness::Interface: return -20;
+        case Loudness::Interface: return -22;
         case Loudness::Mechanism: return -21;
         case Loudness::Quiet: return -25;
     }
     return -20;
 }
 
-double loudestWindowRms(const Samples& s) {
-    const size_t window = size_t(sampleCount(0.05));
-    double sum = 0, loudest = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        sum += double(s[i]) * s[i];
-        if (i >= window) sum -= double(s[i - window]) * s[i - window];
-        loudest = std::max(loudest, sum);
-    }
-    return std::sqrt(std::max(loudest, 0.0) / double(window));
-}
-
 std::vector<int16_t> levelled(const Samples& s, Loudness loudness) {
     double peak = 0;
     for (float v : s) peak = std::max(peak, double(std::fabs(v)));
-    const double rms = loudestWindowRms(s);
+    const double rms = heardLoudness(s);
     if (peak <= 0 || rms <= 0) throw std::runtime_error("a synthesised effect is silent");
     const double wanted = stablePow(10, loudnessOf(loudness) / 20);
     return toPcm16(s, float(std::min(peakCeiling, peak * wanted / rms)));
@@ -50,7 +40,7 @@ std::vector<int16_t> levelled(const Samples& s, Loudness loudness) {
 
 std::vector<EffectDesign> allDesigns() {
     std::vector<EffectDesign> all;
-    for (auto family : {weaponReports, weaponActions, reloads, spentCases, sceneryImpacts})
+    for (auto family : {weaponReports, weaponActions, reloads, spentCases, sceneryImpacts, ricochets, steelRingsOfTargets, bystanderCries, breathing, rangeSignals, targetMachinery, clayBreak})
         for (EffectDesign& d : family()) all.push_back(std::move(d));
     return all;
 }

@@ -11,17 +11,17 @@ Samples spentBrass(uint64_t seed, double size) {
     // A thin tube's ring modes; each end of the case strikes them in its own mixture, so
     // two banks, slightly apart, take the blows in changing shares.
     const double base = 3300 / size * dice.range(0.93, 1.07);
-    const double ratios[][2] = {{1.0, 0.2}, {2.74, 0.13}, {5.2, 0.08}, {8.1, 0.05}};
+    const double ratios[][2] = {{1.0, 0.2}, {1.41, 0.15}, {2.74, 0.12}, {3.3, 0.09}, {5.2, 0.07}};
     std::vector<Mode> endA, endB;
     for (const auto& r : ratios) {
         endA.push_back({base * r[0], 1.0 / r[0], r[1] * size});
         endB.push_back({base * r[0] * 1.013, 0.8 / r[0], r[1] * size * 0.8});
     }
-    const double length = 0.75 * size;
+    const double length = 0.8;
     Samples blowsA(size_t(sampleCount(length)), 0), blowsB = blowsA, ticks = blowsA;
     // Bounces: each lower and sooner than the last, then a roll of small rapid knocks.
-    double at = 0, gap = dice.range(0.08, 0.13), strength = 1;
-    for (int bounce = 0; bounce < 7 && at < length * 0.7; ++bounce) {
+    double at = 0, gap = dice.range(0.16, 0.24) * size, strength = 1;
+    for (int bounce = 0; bounce < 8 && at < length * 0.7; ++bounce) {
         const size_t i = size_t(sampleCount(at));
         const double share = dice.range(0, 1);
         blowsA[i] += float(strength * share);
@@ -29,8 +29,8 @@ Samples spentBrass(uint64_t seed, double size) {
         place(ticks, noiseBurst({0.003, 0.0001, 0.0004, Filter::HighPass, 2500, 0.7}, seed + uint64_t(bounce) + 1), at,
               float(strength));
         at += gap;
-        gap *= dice.range(0.5, 0.7);
-        strength *= dice.range(0.5, 0.7);
+        gap *= dice.range(0.5, 0.65);
+        strength *= dice.range(0.55, 0.75);
     }
     for (double roll = at; roll < at + 0.12 && roll < length * 0.9; roll += dice.range(0.008, 0.02)) {
         const size_t i = size_t(sampleCount(roll));

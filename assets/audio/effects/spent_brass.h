@@ -5,5 +5,5 @@
 
 #include "assets/audio/synth.h"
 
-// `size` 0.5 to 1.5 scales the case: larger rings lower and longer.
+// `size` 0.5 to 1.5 scales the case: larger rings lower and longer and falls from higher.
 Samples spentBrass(uint64_t seed, double size);

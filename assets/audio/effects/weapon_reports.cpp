@@ -56,7 +56,7 @@ Samples report(const Report& r, uint64_t seed) {
         place(dry, metalClick({r.actionPitch, 0.9, 1.3}, seed + 1), r.actionAt, float(r.action));
         place(dry, metalClick({r.actionPitch * 1.3, 0.5, 0.9}, seed + 2), r.actionAt + 0.022, float(r.action * 0.6));
     }
-    Samples heard = atTheFiringLine(saturated(dry, r.drive), r.size, seed);
+    Samples heard = atTheFiringLine(saturated(dry, r.drive * 1.5), r.size, seed);
     return lasting(std::move(heard), r.seconds);
 }
 

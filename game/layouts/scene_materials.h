@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "sound/sound_numbers.h"
+
 enum SceneMaterial : uint8_t {
     NoMaterial = 0,  // sky, far scenery: nothing to hit
     SheetMetal = 1,  // car bodies, doors, lockers, signs, the airplane's skin
@@ -22,16 +24,21 @@ enum SceneMaterial : uint8_t {
 };
 
 struct MaterialImpact {
-    int32_t firstSound;      // the impact sounds are firstSound .. firstSound + variants - 1
-    int32_t variants;
-    int32_t ricochetChance;  // percent
-    int32_t impactClass;     // what impact reports for it
+    SoundSeries sounds;
+    uint32_t ricochetChance;  // percent
+    uint32_t impactClass;     // what a miss on it reports
 };
 
 // By material value 0 to 9.
 inline constexpr MaterialImpact materialImpacts[10] = {
-    {0, 0, 0, 0},      {198, 4, 30, 1}, {181, 5, 0, 2},  {213, 3, 10, 3}, {198, 4, 30, 1},
-    {244, 4, 10, 5},   {164, 4, 30, 6}, {227, 2, 10, 7}, {198, 4, 30, 1}, {168, 2, 0, 9},
+    {{0, 0}, 0, 0},
+    {material1ImpactSounds, 30, 1},
+    {material2ImpactSounds, 0, 2},
+    {material3ImpactSounds, 10, 3},
+    {material1ImpactSounds, 30, 1},
+    {material5ImpactSounds, 10, 5},
+    {material6ImpactSounds, 30, 6},
+    {material7ImpactSounds, 10, 7},
+    {material1ImpactSounds, 30, 1},
+    {material9ImpactSounds, 0, 9},
 };
-
-inline constexpr int32_t firstRicochetSound = 219, ricochetSounds = 8;

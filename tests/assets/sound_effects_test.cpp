@@ -256,11 +256,9 @@ TEST_F(GeneratedSounds, NoEffectIsACopyOfAnother) {
 
 TEST_F(GeneratedSounds, EveryMaterialOfTheScenesHasItsImpactSounds) {
     for (int m = 1; m <= 9; ++m)
-        for (int v = 0; v < materialImpacts[m].variants; ++v) {
-            const int n = materialImpacts[m].firstSound + v;
-            EXPECT_TRUE(waves_->count(n)) << "material " << m << " lacks sound " << n;
-        }
-    for (int v = 0; v < ricochetSounds; ++v) EXPECT_TRUE(waves_->count(firstRicochetSound + v));
+        for (uint32_t n = materialImpacts[m].sounds.first; n <= materialImpacts[m].sounds.last(); ++n)
+            EXPECT_TRUE(waves_->count(int(n))) << "material " << m << " lacks sound " << n;
+    for (uint32_t n = ricochetSounds.first; n <= ricochetSounds.last(); ++n) EXPECT_TRUE(waves_->count(int(n)));
 }
 
 }  // namespace

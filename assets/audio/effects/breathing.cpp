@@ -6,6 +6,7 @@
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
 #include "assets/audio/formant_voice.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ Samples outOfBreath() {
 
 std::vector<EffectDesign> breathing() {
     return {
-        {191, "breath drawn and held", Loudness::Quiet, holdBreath},
-        {174, "out of breath", Loudness::Quiet, outOfBreath},
+        {HoldBreathSound, "breath drawn and held", Loudness::Quiet, holdBreath},
+        {OutOfBreathSound, "out of breath", Loudness::Quiet, outOfBreath},
     };
 }

@@ -5,6 +5,7 @@
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
 #include "assets/audio/formant_voice.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ Samples whoa() {
 
 std::vector<EffectDesign> bystanderCries() {
     return {
-        {161, "bystander: \"Hey!\"", Loudness::Voice, hey},
-        {162, "bystander: \"Ah!\"", Loudness::Voice, ah},
-        {163, "bystander: \"Whoa!\"", Loudness::Voice, whoa},
+        {reactionSounds.first, "bystander: \"Hey!\"", Loudness::Voice, hey},
+        {reactionSounds.first + 1, "bystander: \"Ah!\"", Loudness::Voice, ah},
+        {reactionSounds.first + 2, "bystander: \"Whoa!\"", Loudness::Voice, whoa},
     };
 }

@@ -3,6 +3,7 @@
 // first tenth of a second) and the puff of dust, all softened by the distance.
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
@@ -27,4 +28,4 @@ Samples clayBreaks() {
 
 }  // namespace
 
-std::vector<EffectDesign> clayBreak() { return {{157, "clay pigeon broken", Loudness::Impact, clayBreaks}}; }
+std::vector<EffectDesign> clayBreak() { return {{PigeonBreakSound, "clay pigeon broken", Loudness::Impact, clayBreaks}}; }

@@ -20,7 +20,7 @@ enum class Loudness {
 };
 
 struct EffectDesign {
-    int number;
+    uint32_t number;
     std::string name;
     Loudness loudness;
     std::function<Samples()> make;
@@ -33,7 +33,7 @@ std::vector<EffectDesign> reloads();
 std::vector<EffectDesign> spentCases();
 std::vector<EffectDesign> sceneryImpacts();
 std::vector<EffectDesign> ricochets();
-std::vector<EffectDesign> steelRingsOfTargets();
+std::vector<EffectDesign> steelRings();
 std::vector<EffectDesign> bystanderCries();
 std::vector<EffectDesign> breathing();
 std::vector<EffectDesign> rangeSignals();

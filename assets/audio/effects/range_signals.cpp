@@ -6,6 +6,7 @@
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
 #include "assets/stable_math.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ Samples penaltyBuzzer() {
 
 std::vector<EffectDesign> rangeSignals() {
     return {
-        {159, "round start beep", Loudness::Signal, startBeep},
-        {160, "round end whistle", Loudness::Signal, stopWhistle},
-        {158, "innocent hit: penalty buzzer", Loudness::Signal, penaltyBuzzer},
+        {RoundStartSound, "round start beep", Loudness::Signal, startBeep},
+        {RoundEndSound, "round end whistle", Loudness::Signal, stopWhistle},
+        {InnocentHitSound, "innocent hit: penalty buzzer", Loudness::Signal, penaltyBuzzer},
     };
 }

@@ -5,6 +5,7 @@
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
 #include "assets/audio/effects/spent_brass.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
@@ -146,12 +147,12 @@ Samples tubeReload() {
 
 std::vector<EffectDesign> reloads() {
     return {
-        {150, "bolt rifle reload", Loudness::Mechanism, boltRifleReload},
-        {153, "gas assault reload", Loudness::Mechanism, gasAssaultReload},
-        {171, "pistol reload", Loudness::Mechanism, pistolReload},
-        {194, "rifle reload", Loudness::Mechanism, rifleReload},
-        {196, "belt-fed machine gun reload", Loudness::Mechanism, beltFedReload},
-        {217, "revolver reload", Loudness::Mechanism, revolverReload},
-        {234, "shotgun and tube reload", Loudness::Mechanism, tubeReload},
+        {BoltRifleReloadSound, "bolt rifle reload", Loudness::Mechanism, boltRifleReload},
+        {GasAssaultReloadSound, "gas assault reload", Loudness::Mechanism, gasAssaultReload},
+        {PistolReloadSound, "pistol reload", Loudness::Mechanism, pistolReload},
+        {RifleReloadSound, "rifle reload", Loudness::Mechanism, rifleReload},
+        {BeltFedReloadSound, "belt-fed machine gun reload", Loudness::Mechanism, beltFedReload},
+        {RevolverReloadSound, "revolver reload", Loudness::Mechanism, revolverReload},
+        {ShotgunReloadSound, "shotgun and tube reload", Loudness::Mechanism, tubeReload},
     };
 }

@@ -8,7 +8,7 @@
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
 #include "assets/stable_math.h"
-#include "game/layouts/scene_materials.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ Samples ricochet(const Whine& w, uint64_t seed) {
     return lasting(std::move(heard), w.seconds + 0.15);
 }
 
-const Whine whines[ricochetSounds] = {
+const Whine whines[ricochetSounds.count] = {
     {0.55, 3400, 900, 55, 0.35, 0.0},  {0.42, 4200, 1500, 80, 0.25, 0.08}, {0.65, 2800, 750, 38, 0.5, 0.0},
     {0.38, 3800, 1900, 95, 0.3, 0.12}, {0.6, 3000, 1100, 47, 0.45, 0.05}, {0.48, 3600, 1200, 66, 0.2, 0.0},
     {0.7, 2500, 700, 33, 0.55, 0.1},   {0.45, 4000, 1300, 72, 0.4, 0.0},
@@ -48,8 +48,8 @@ const Whine whines[ricochetSounds] = {
 
 std::vector<EffectDesign> ricochets() {
     std::vector<EffectDesign> out;
-    for (int v = 0; v < ricochetSounds; ++v)
-        out.push_back({firstRicochetSound + v, "ricochet " + std::to_string(v + 1) + "; volume sample", Loudness::Impact,
+    for (uint32_t v = 0; v < ricochetSounds.count; ++v)
+        out.push_back({ricochetSounds.first + v, "ricochet " + std::to_string(v + 1) + "; volume sample", Loudness::Impact,
                        [v] { return ricochet(whines[v], 2190 + uint64_t(v)); }});
     return out;
 }

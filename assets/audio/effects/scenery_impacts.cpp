@@ -200,26 +200,24 @@ Samples impactOf(SceneMaterial m, int variant) {
 
 const char* const materialNames[10] = {"", "metal", "earth", "wood", "metal", "plastic", "stone", "glass", "metal", "fabric"};
 
-constexpr int clickSound = 245, refusalSound = 167;
-
 }  // namespace
 
 std::vector<EffectDesign> sceneryImpacts() {
     std::vector<EffectDesign> out;
-    std::map<int, bool> made;
+    std::map<uint32_t, bool> made;
     for (int m = 1; m <= 9; ++m) {
-        const MaterialImpact& impact = materialImpacts[m];
-        if (made[impact.firstSound]) continue;
-        made[impact.firstSound] = true;
-        for (int v = 0; v < impact.variants; ++v) {
-            const int number = impact.firstSound + v;
+        const SoundSeries& sounds = materialImpacts[m].sounds;
+        if (made[sounds.first]) continue;
+        made[sounds.first] = true;
+        for (uint32_t v = 0; v < sounds.count; ++v) {
+            const uint32_t number = sounds.first + v;
             const std::string name = std::string(materialNames[m]) + " impact " + std::to_string(v + 1);
-            if (number == clickSound)
+            if (number == ClickSound)
                 out.push_back({number, "click; " + name, Loudness::Interface, click});
-            else if (number == refusalSound)
+            else if (number == SceneRefusedSound)
                 out.push_back({number, "simulator refusal; " + name, Loudness::Interface, dullBlow});
             else
-                out.push_back({number, name, Loudness::Impact, [m, v] { return impactOf(SceneMaterial(m), v); }});
+                out.push_back({number, name, Loudness::Impact, [m, v] { return impactOf(SceneMaterial(m), int(v)); }});
         }
     }
     return out;

@@ -40,7 +40,7 @@ std::vector<int16_t> levelled(const Samples& s, Loudness loudness) {
 
 std::vector<EffectDesign> allDesigns() {
     std::vector<EffectDesign> all;
-    for (auto family : {weaponReports, weaponActions, reloads, spentCases, sceneryImpacts, ricochets, steelRingsOfTargets, bystanderCries, breathing, rangeSignals, targetMachinery, clayBreak})
+    for (auto family : {weaponReports, weaponActions, reloads, spentCases, sceneryImpacts, ricochets, steelRings, bystanderCries, breathing, rangeSignals, targetMachinery, clayBreak})
         for (EffectDesign& d : family()) all.push_back(std::move(d));
     return all;
 }
@@ -49,7 +49,7 @@ std::vector<EffectDesign> allDesigns() {
 
 std::vector<SoundEffect> soundEffects() {
     const std::vector<EffectDesign> designs = allDesigns();
-    std::set<int> numbers;
+    std::set<uint32_t> numbers;
     for (const EffectDesign& d : designs)
         if (!numbers.insert(d.number).second) throw std::logic_error("sound " + std::to_string(d.number) + " is made twice");
     // Each effect depends on its recipe alone, so they are made side by side, each into
@@ -57,7 +57,7 @@ std::vector<SoundEffect> soundEffects() {
     std::vector<SoundEffect> out(designs.size());
     runJobs(designs.size(), [&](size_t i) {
         const EffectDesign& d = designs[i];
-        out[i] = {d.number, levelled(d.make(), d.loudness), d.name};
+        out[i] = {int(d.number), levelled(d.make(), d.loudness), d.name};
     });
     std::sort(out.begin(), out.end(), [](const SoundEffect& a, const SoundEffect& b) { return a.number < b.number; });
     return out;

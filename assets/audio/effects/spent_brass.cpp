@@ -5,6 +5,7 @@
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
 #include "assets/stable_math.h"
+#include "sound/sound_numbers.h"
 
 Samples spentBrass(uint64_t seed, double size) {
     Dice dice(seed);
@@ -45,7 +46,7 @@ Samples spentBrass(uint64_t seed, double size) {
 
 std::vector<EffectDesign> spentCases() {
     return {
-        {231, "spent case", Loudness::Quiet, [] { return spentBrass(2310, 1.15); }},
-        {232, "spent case, another fall", Loudness::Quiet, [] { return spentBrass(2320, 0.9); }},
+        {spentCaseSounds.first, "spent case", Loudness::Quiet, [] { return spentBrass(2310, 1.15); }},
+        {spentCaseSounds.first + 1, "spent case, another fall", Loudness::Quiet, [] { return spentBrass(2320, 0.9); }},
     };
 }

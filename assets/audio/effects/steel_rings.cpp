@@ -4,15 +4,15 @@
 // same rings serve every field target's hit on the Distance and Simulator ranges.
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
+#include "sound/sound_numbers.h"
 
 namespace {
-
-constexpr int firstSteelRing = 205, steelRings = 8;
 
 Samples steelRing(int variant) {
     const uint64_t seed = 2050 + uint64_t(variant);
     Dice dice(seed);
-    const double base = 520 + 460 * ((variant * 5) % steelRings) / double(steelRings - 1);
+    const int plates = int(targetHitSounds.count);
+    const double base = 520 + 460 * ((variant * 5) % plates) / double(plates - 1);
     // The modes of a free square plate; where the bullet lands decides how much each rings.
     const double ratios[] = {1, 1.47, 1.81, 2.61, 2.72, 3.3, 4.16, 4.59, 5.3};
     std::vector<Mode> modes;
@@ -28,10 +28,10 @@ Samples steelRing(int variant) {
 
 }  // namespace
 
-std::vector<EffectDesign> steelRingsOfTargets() {
+std::vector<EffectDesign> steelRings() {
     std::vector<EffectDesign> out;
-    for (int v = 0; v < steelRings; ++v)
-        out.push_back({firstSteelRing + v, "steel ring " + std::to_string(v + 1) + "; target hit", Loudness::Impact,
-                       [v] { return steelRing(v); }});
+    for (uint32_t v = 0; v < targetHitSounds.count; ++v)
+        out.push_back({targetHitSounds.first + v, "steel ring " + std::to_string(v + 1) + "; target hit", Loudness::Impact,
+                       [v] { return steelRing(int(v)); }});
     return out;
 }

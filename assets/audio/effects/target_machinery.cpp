@@ -6,6 +6,7 @@
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
 #include "assets/stable_math.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ Samples trapThrows() {
 
 std::vector<EffectDesign> targetMachinery() {
     return {
-        {242, "target carrier farther", Loudness::Mechanism, [] { return carrierStep(true); }},
-        {241, "target carrier nearer", Loudness::Mechanism, [] { return carrierStep(false); }},
-        {239, "simulator target down", Loudness::Impact, targetDown},
-        {237, "clay pigeon thrown", Loudness::Impact, trapThrows},
+        {FartherSound, "target carrier farther", Loudness::Mechanism, [] { return carrierStep(true); }},
+        {NearerSound, "target carrier nearer", Loudness::Mechanism, [] { return carrierStep(false); }},
+        {TargetGoneSound, "simulator target down", Loudness::Impact, targetDown},
+        {PigeonThrownSound, "clay pigeon thrown", Loudness::Impact, trapThrows},
     };
 }

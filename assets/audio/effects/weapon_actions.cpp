@@ -4,6 +4,7 @@
 // friction, in the stand's small acoustics.
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
@@ -86,18 +87,18 @@ Samples telescope(bool on) {
 
 std::vector<EffectDesign> weaponActions() {
     return {
-        {156, "bolt cycle", Loudness::Mechanism, boltCycle},
-        {235, "slide cycle", Loudness::Mechanism, slideCycle},
-        {188, "hammer cock", Loudness::Mechanism, hammerCock},
-        {149, "bolt rifle empty (firing pin)", Loudness::Mechanism, [] { return dryFire({1.2, 0.5, 0.8}, 0.007, 1490); }},
-        {152, "gas assault empty (heavy hammer)", Loudness::Mechanism, [] { return dryFire({0.8, 0.8, 1.0}, 0.006, 1520); }},
-        {170, "pistol empty (hammer)", Loudness::Mechanism, [] { return dryFire({1.0, 0.6, 0.9}, 0.006, 1700); }},
-        {192, "rifle empty (hammer)", Loudness::Mechanism, [] { return dryFire({0.95, 0.55, 1.0}, 0.007, 1920); }},
-        {216, "revolver and compact pistol empty", Loudness::Mechanism, [] { return dryFire({1.3, 0.3, 0.8}, 0.005, 2160); }},
-        {233, "shotgun empty", Loudness::Mechanism, [] { return dryFire({0.85, 0.7, 1.1}, 0.008, 2330); }},
-        {173, "game chosen; machine gun empty", Loudness::Interface, openBoltFalls},
-        {238, "fire-rate selector", Loudness::Mechanism, selector},
-        {187, "telescope on", Loudness::Mechanism, [] { return telescope(true); }},
-        {186, "telescope off", Loudness::Mechanism, [] { return telescope(false); }},
+        {BoltCycleSound, "bolt cycle", Loudness::Mechanism, boltCycle},
+        {SlideCycleSound, "slide cycle", Loudness::Mechanism, slideCycle},
+        {HammerCockSound, "hammer cock", Loudness::Mechanism, hammerCock},
+        {BoltRifleEmptySound, "bolt rifle empty (firing pin)", Loudness::Mechanism, [] { return dryFire({1.2, 0.5, 0.8}, 0.007, 1490); }},
+        {GasAssaultEmptySound, "gas assault empty (heavy hammer)", Loudness::Mechanism, [] { return dryFire({0.8, 0.8, 1.0}, 0.006, 1520); }},
+        {HeavyPistolEmptySound, "pistol empty (hammer)", Loudness::Mechanism, [] { return dryFire({1.0, 0.6, 0.9}, 0.006, 1700); }},
+        {RifleEmptySound, "rifle empty (hammer)", Loudness::Mechanism, [] { return dryFire({0.95, 0.55, 1.0}, 0.007, 1920); }},
+        {PistolEmptySound, "revolver and compact pistol empty", Loudness::Mechanism, [] { return dryFire({1.3, 0.3, 0.8}, 0.005, 2160); }},
+        {ShotgunEmptySound, "shotgun empty", Loudness::Mechanism, [] { return dryFire({0.85, 0.7, 1.1}, 0.008, 2330); }},
+        {BeltFedEmptySound, "game chosen; machine gun empty", Loudness::Interface, openBoltFalls},
+        {AutoFireToggleSound, "fire-rate selector", Loudness::Mechanism, selector},
+        {TelescopeOnSound, "telescope on", Loudness::Mechanism, [] { return telescope(true); }},
+        {TelescopeOffSound, "telescope off", Loudness::Mechanism, [] { return telescope(false); }},
     };
 }

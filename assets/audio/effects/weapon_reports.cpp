@@ -9,6 +9,7 @@
 #include "assets/audio/effects/effect_design.h"
 #include "assets/audio/effects/effect_kit.h"
 #include "assets/stable_math.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ Samples beltFedReport() {
 
 // Each weapon's report: name, number and figures.
 struct ReportDesign {
-    int number;
+    uint32_t number;
     const char* name;
     Report figures;
 };
@@ -82,27 +83,27 @@ struct ReportDesign {
 const ReportDesign reports[] = {
     // A .22 rimfire: a small, bright crack with almost no thump and little echo, and the
     // light blowback bolt ticking back at once.
-    {146, "rimfire auto fire", {0.35, 0.00032, 0.7, 8000, 0.003, 0.08, 260, 150, 0.012, 2.0, 0.25, 0.7, 0.22, 0.009, 1.35}},
+    {RimfireAutoFireSound, "rimfire auto fire", {0.35, 0.00032, 0.7, 8000, 0.003, 0.08, 260, 150, 0.012, 2.0, 0.25, 0.7, 0.22, 0.009, 1.35}},
     // A magnum bolt rifle: the hardest snap and the deepest, longest roll of the set.
-    {147, "bolt rifle fire", {1.0, 0.0011, 0.9, 7000, 0.008, 0.35, 95, 48, 0.04, 2.8, 1.0, 1.8}},
+    {BoltRifleFireSound, "bolt rifle fire", {1.0, 0.0011, 0.9, 7000, 0.008, 0.35, 95, 48, 0.04, 2.8, 1.0, 1.8}},
     // A .44 magnum revolver: a huge round blast with gas spitting from the cylinder gap.
-    {148, "revolver .44 fire", {0.3, 0.0012, 1.0, 5200, 0.008, 0.4, 120, 55, 0.04, 3.0, 0.85, 1.5}},
+    {Revolver44FireSound, "revolver .44 fire", {0.3, 0.0012, 1.0, 5200, 0.008, 0.4, 120, 55, 0.04, 3.0, 0.85, 1.5}},
     // A 7.62 mm gas-operated rifle: a deep snap and the heavy carrier's clack.
-    {154, "gas assault fire", {0.8, 0.00075, 0.8, 6000, 0.006, 0.28, 115, 58, 0.03, 2.6, 0.7, 1.2, 0.4, 0.014, 0.85}},
+    {GasAssaultFireSound, "gas assault fire", {0.8, 0.00075, 0.8, 6000, 0.006, 0.28, 115, 58, 0.03, 2.6, 0.7, 1.2, 0.4, 0.014, 0.85}},
     // A single-action .45 revolver: a slow black-powder-style boom, dark and round.
-    {155, "revolver single action fire", {0.0, 0.0011, 0.9, 3600, 0.008, 0.4, 105, 50, 0.035, 2.6, 0.75, 1.4}},
+    {RevolverSaFireSound, "revolver single action fire", {0.0, 0.0011, 0.9, 3600, 0.008, 0.4, 105, 50, 0.035, 2.6, 0.75, 1.4}},
     // A .50 magnum pistol: the biggest handgun blast, and its heavy slide thrown back.
-    {172, "heavy .50 fire", {0.3, 0.0014, 1.0, 4600, 0.009, 0.45, 92, 46, 0.045, 3.2, 0.95, 1.6, 0.35, 0.024, 0.8}},
+    {Heavy50FireSound, "heavy .50 fire", {0.3, 0.0014, 1.0, 4600, 0.009, 0.45, 92, 46, 0.045, 3.2, 0.95, 1.6, 0.35, 0.024, 0.8}},
     // A 5.56 mm rifle: a sharp, high crack and a quick carrier tick; short enough to
     // serve as the high-score table's page turn too.
-    {193, "selective rifle fire", {1.0, 0.00055, 0.75, 8000, 0.0045, 0.2, 130, 65, 0.025, 2.4, 0.6, 0.95, 0.3, 0.011, 1.1}},
+    {SelectiveRifleFireSound, "selective rifle fire", {1.0, 0.00055, 0.75, 8000, 0.0045, 0.2, 130, 65, 0.025, 2.4, 0.6, 0.95, 0.3, 0.011, 1.1}},
     // The service pistols: a crisp pop-crack with the slide's clack.
-    {218, "pistol fire", {0.15, 0.0006, 0.8, 6000, 0.005, 0.22, 150, 75, 0.025, 2.2, 0.55, 1.0, 0.25, 0.018, 1.0}},
+    {PistolFireSound, "pistol fire", {0.15, 0.0006, 0.8, 6000, 0.005, 0.22, 150, 75, 0.025, 2.2, 0.55, 1.0, 0.25, 0.018, 1.0}},
     // A .308 battle rifle: a heavy crack and a long roll.
-    {230, "battle rifle fire", {1.0, 0.0009, 0.85, 7000, 0.007, 0.3, 105, 52, 0.035, 2.6, 0.85, 1.5, 0.2, 0.012, 0.9}},
+    {RifleFireSound, "battle rifle fire", {1.0, 0.0009, 0.85, 7000, 0.007, 0.3, 105, 52, 0.035, 2.6, 0.85, 1.5, 0.2, 0.012, 0.9}},
     // A 12-gauge: no snap, a long, wide blast and the deepest thump, a boom more than a
     // crack.
-    {236, "shotgun fire", {0.0, 0.0018, 1.1, 3400, 0.014, 0.5, 85, 42, 0.05, 2.4, 1.0, 1.8}},
+    {ShotgunFireSound, "shotgun fire", {0.0, 0.0018, 1.1, 3400, 0.014, 0.5, 85, 42, 0.05, 2.4, 1.0, 1.8}},
 };
 
 }  // namespace
@@ -111,6 +112,6 @@ std::vector<EffectDesign> weaponReports() {
     std::vector<EffectDesign> out;
     for (const ReportDesign& d : reports)
         out.push_back({d.number, d.name, Loudness::Gunfire, [d] { return report(d.figures, uint64_t(d.number) * 31); }});
-    out.push_back({197, "belt-fed machine gun fire", Loudness::Gunfire, beltFedReport});
+    out.push_back({BeltFedFireSound, "belt-fed machine gun fire", Loudness::Gunfire, beltFedReport});
     return out;
 }

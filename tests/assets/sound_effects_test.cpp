@@ -107,12 +107,16 @@ double loudestDb(const Wave& w) {
     return toDb(std::sqrt(loudest / double(window)) / 32768.0);
 }
 
-// Sign changes a second over the first 100 ms: a rough measure of how bright a sound is.
+// How bright a sound's first 100 ms are: its RMS frequency (Hz), from the energy of its
+// slope against its own.
 double brightness(const Wave& w) {
     const size_t n = std::min(w.samples.size(), size_t(w.rate / 10));
-    int changes = 0;
-    for (size_t i = 1; i < n; ++i) changes += (w.samples[i - 1] < 0) != (w.samples[i] < 0);
-    return changes / (double(n) / w.rate);
+    double level = 0, slope = 0;
+    for (size_t i = 1; i < n; ++i) {
+        level += double(w.samples[i]) * w.samples[i];
+        slope += double(w.samples[i] - w.samples[i - 1]) * (w.samples[i] - w.samples[i - 1]);
+    }
+    return w.rate / (2 * M_PI) * std::sqrt(slope / std::max(level, 1.0));
 }
 
 enum class Kind { Gunfire, Impact, Signal, Voice, Interface, Mechanism, Quiet };

@@ -49,16 +49,23 @@ Samples sonicSnap() {
 }
 
 Samples report(const Report& r, uint64_t seed) {
-    Samples dry = blastPulse(r.pulse);
-    if (r.snap > 0) place(dry, sonicSnap(), 0, float(0.9 * r.snap));
-    place(dry, noiseBurst({0.25, 0.0002, r.roarDecay, Filter::LowPass, r.roarTone, 0.8}, seed), 0, float(r.roar));
-    place(dry, thump(r.boomFrom, r.boomTo, 0.6, r.boomDecay, 22), 0.0005, float(r.boom));
+    // Only the blast overloads; the thump of the air and the action's clack come after
+    // it clean, so that they stay beneath it instead of being pushed up to its level.
+    Samples blast = blastPulse(r.pulse);
+    if (r.snap > 0) place(blast, sonicSnap(), 0, float(0.9 * r.snap));
+    place(blast, noiseBurst({0.25, 0.0002, r.roarDecay, Filter::LowPass, r.roarTone, 0.8}, seed), 0, float(r.roar));
+    // The body of the roar sits at the blast's own pitch, lower the longer its pulse.
+    place(blast, noiseBurst({0.25, 0.0004, r.roarDecay * 2.5, Filter::BandPass, 0.45 / r.pulse, 0.6}, seed + 3), 0,
+          float(r.roar * 0.6));
+    Samples dry = saturated(blast, r.drive * 1.6);
+    place(dry, thump(r.boomFrom, r.boomTo, 0.4, r.boomDecay * 0.6, 22), 0.0005, float(r.boom * 1.6));
+    place(dry, noiseBurst({0.4, 0.001, r.boomDecay, Filter::LowPass, r.boomFrom * 1.6, 0.8}, seed + 4), 0,
+          float(r.boom * 2.4));
     if (r.action > 0) {
         place(dry, metalClick({r.actionPitch, 0.9, 1.3}, seed + 1), r.actionAt, float(r.action));
         place(dry, metalClick({r.actionPitch * 1.3, 0.5, 0.9}, seed + 2), r.actionAt + 0.022, float(r.action * 0.6));
     }
-    Samples heard = atTheFiringLine(saturated(dry, r.drive * 1.5), r.size, seed);
-    return lasting(std::move(heard), r.seconds);
+    return lasting(atTheFiringLine(dry, r.size, seed), r.seconds);
 }
 
 // A belt-fed gun's report: a rifle cartridge with the heavy bolt slamming home and the
@@ -83,7 +90,7 @@ struct ReportDesign {
 const ReportDesign reports[] = {
     // A .22 rimfire: a small, bright crack with almost no thump and little echo, and the
     // light blowback bolt ticking back at once.
-    {RimfireAutoFireSound, "rimfire auto fire", {0.35, 0.00032, 0.7, 8000, 0.003, 0.08, 260, 150, 0.012, 2.0, 0.25, 0.7, 0.22, 0.009, 1.35}},
+    {RimfireAutoFireSound, "rimfire auto fire", {0.35, 0.00032, 0.7, 10000, 0.003, 0.08, 260, 150, 0.012, 1.6, 0.25, 0.7, 0.22, 0.009, 1.35}},
     // A magnum bolt rifle: the hardest snap and the deepest, longest roll of the set.
     {BoltRifleFireSound, "bolt rifle fire", {1.0, 0.0011, 0.9, 7000, 0.008, 0.35, 95, 48, 0.04, 2.8, 1.0, 1.8}},
     // A .44 magnum revolver: a huge round blast with gas spitting from the cylinder gap.

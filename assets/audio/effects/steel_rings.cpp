@@ -16,14 +16,14 @@ Samples steelRing(int variant) {
     // The modes of a free square plate; where the bullet lands decides how much each rings.
     const double ratios[] = {1, 1.47, 1.81, 2.61, 2.72, 3.3, 4.16, 4.59, 5.3};
     std::vector<Mode> modes;
-    for (double r : ratios) modes.push_back({base * r * dice.range(0.985, 1.015), dice.range(0.3, 1.0) / r, 1.1 / (0.6 + 0.4 * r)});
+    for (double r : ratios) modes.push_back({base * r * dice.range(0.985, 1.015), dice.range(0.3, 1.0) / r, 1.7 / (0.6 + 0.4 * r)});
     Samples hit = noiseBurst({0.006, 0.0001, 0.0008, Filter::HighPass, 1500, 0.7}, seed);
     hit[0] += 1;
-    Samples s = struck(modes, hit, 1.1);
+    Samples s = struck(modes, hit, 1.5);
     for (float& v : s) v *= 0.35f;
     mixInto(s, hit, 0, 0.6f);
     place(s, thump(base * 0.8, base * 0.55, 0.05, 0.006, 60), 0, 0.4f);
-    return lasting(downRange(s, 20), 1.2);
+    return lasting(downRange(s, 20), 1.6);
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ Samples carrierStep(bool farther) {
     TunedFilter rumble(Filter::BandPass, 300, 0.8);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / audioRate, u = t / seconds;
-        const double speed = std::min(1.0, t / 0.04) * std::min(1.0, (seconds - t) / 0.05) * 0.3 + 0.7;
+        const double speed = std::min(1.0, t / 0.03) * std::min(1.0, (seconds - t) / 0.03) * 0.15 + 0.85;
         const double load = 1 + (farther ? -0.05 : 0.05) * u;
         const double hz = 100 * speed * load;
-        const double gate = std::min({1.0, t / 0.02, (seconds - t) / 0.04});
+        const double gate = std::min({1.0, t / 0.008, (seconds - t) / 0.012});
         s[i] = float(gate) * (hum.next(hz) * 0.35f + gears.next(hz * 13) * 0.3f + gears2.next(hz * 26.5) * 0.08f +
                               rumble.next(track.next()) * 0.8f);
     }

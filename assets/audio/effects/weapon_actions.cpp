@@ -37,7 +37,7 @@ Samples slideCycle() {
 // three small clicks of the notches and the firm click of full cock. 0.42 s.
 Samples hammerCock() {
     Samples s;
-    place(s, friction(0.2, 2800, 0.8, 1880), 0.04, 0.15f);
+    place(s, friction(0.2, 2800, 0.8, 1880), 0.04, 0.05f);
     place(s, metalClick({1.6, 0.1, 0.6}, 1881), 0.05, 0.5f);
     place(s, metalClick({1.7, 0.1, 0.6}, 1882), 0.11, 0.55f);
     place(s, metalClick({1.5, 0.15, 0.6}, 1883), 0.17, 0.6f);
@@ -77,9 +77,9 @@ Samples selector() {
 // soft click, and the rush of the view zooming in (rising) or out (falling).
 Samples telescope(bool on) {
     Samples s;
-    place(s, sweptAir(0.16, on ? 500 : 2600, on ? 2600 : 500, 1870 + on), on ? 0.03 : 0.05, 0.5f);
-    place(s, cloth(0.08, 1872 + on), 0, 0.35f);
-    place(s, metalClick({0.9, 0.7, 0.6}, 1874 + on), on ? 0.17 : 0.02, 0.6f);
+    place(s, sweptAir(0.16, on ? 500 : 2600, on ? 2600 : 500, 1870 + on), on ? 0.03 : 0.05, 0.2f);
+    place(s, cloth(0.08, 1872 + on), 0, 0.25f);
+    place(s, metalClick({0.9, 0.7, 0.6}, 1874 + on), on ? 0.17 : 0.02, 0.8f);
     return lasting(inSmallRoom(s, 0.3), 0.26);
 }
 

@@ -86,11 +86,11 @@ Samples wood(int variant) {
                        hit, 0.25);
     for (float& v : s) v *= 0.6f;
     mixInto(s, hit, 0, 0.6f);
-    place(s, thump(b.base * 0.55, b.base * 0.4, 0.15, 0.02 + 0.04 * b.hollow, 40), 0, float(0.6 * b.hollow));
-    const Samples splinters = scattered(0.08, 6, 1.5, seed + 1, [](int, uint64_t grain) {
+    place(s, thump(b.base * 0.55, b.base * 0.4, 0.15, 0.012 + 0.02 * b.hollow, 40), 0, float(0.35 * b.hollow));
+    const Samples splinters = scattered(0.08, 10, 1.5, seed + 1, [](int, uint64_t grain) {
         return noiseBurst({0.006, 0.0001, 0.0008, Filter::HighPass, 3000, 0.7}, grain);
     });
-    place(s, splinters, 0.003, 0.25f);
+    place(s, splinters, 0.003, 0.35f);
     return lasting(downRange(s, 20), 0.5);
 }
 
@@ -128,8 +128,10 @@ Samples shard(uint64_t seed) {
     Dice d(seed);
     const double f = d.range(2200, 7500);
     Samples tick = strike(3, seed);
-    return struck({{f, 1, d.range(0.01, 0.05)}, {f * d.range(1.4, 1.7), 0.6, 0.02}, {f * d.range(2.1, 2.6), 0.3, 0.01}},
-                  tick, 0.07);
+    for (float& v : tick) v *= 0.25f;
+    tick[0] += 1;
+    return struck({{f, 1, d.range(0.02, 0.08)}, {f * d.range(1.4, 1.7), 0.6, 0.03}, {f * d.range(2.1, 2.6), 0.3, 0.015}},
+                  tick, 0.1);
 }
 
 Samples glass(int variant) {

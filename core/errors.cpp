@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "core/exit_handlers.h"
-#include "graphics/display.h"
 #include "platform/platform.h"
 
 char errorBuffer[512];
@@ -14,6 +13,7 @@ namespace {
 
 int errorsAreFatal = 1;
 int fatalInProgress = 0;
+DebugOutputHold debugOutputHeld = nullptr;
 
 // Formats into errorBuffer; a message longer than the buffer is cut, never written past it.
 void formatMessage(const char* format, va_list args) {
@@ -68,8 +68,10 @@ void logText(const char* text) {
         platform::writeStream(f, text, std::strlen(text));
         platform::closeStream(f);
     }
-    if (!frameIsLocked()) platform::debugOutput(text);
+    if (!debugOutputHeld || !debugOutputHeld()) platform::debugOutput(text);
 }
+
+void holdDebugOutputWhile(DebugOutputHold held) { debugOutputHeld = held; }
 
 void showMessageBox(const char* caption, const char* text) { platform::messageBox(caption, text); }
 

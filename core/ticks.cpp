@@ -1,6 +1,6 @@
 #include "core/ticks.h"
 
-#include "core/main_loop.h"
+#include "core/poll.h"
 #include "platform/platform.h"
 
 // The tick thread and the main thread share ticks and waitingForMessage: single aligned

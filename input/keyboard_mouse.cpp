@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "core/main_loop.h"
+#include "core/frame_state.h"
+#include "core/poll.h"
 #include "graphics/display.h"
 #include "graphics/screen_geometry.h"
 #include "input/key_codes.h"
@@ -86,7 +87,7 @@ void pumpMessages() {
     // Character messages need no translation step: the backend posts them itself, right
     // after the key-down that typed them.
     while (platform::peekMessage(&m))
-        if (gather(m)) windowProc(m.message, m.wParam, m.lParam);
+        if (gather(m)) platform::dispatchMessage(m);
     pumpRunning = false;
 }
 

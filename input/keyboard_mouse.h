@@ -35,7 +35,7 @@ extern uint32_t clickLatch;
 // leave the button state as it was, but not this count.
 extern uint32_t buttonPressCount;
 
-// Drains the window's message queue into the input state and the window procedure.
+// Drains the window's message queue into the input state and the window's procedure.
 // Does nothing inside a frame, while the display holds its frame locked, or when called
 // from within a pump.
 void pumpMessages();

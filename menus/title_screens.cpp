@@ -1,7 +1,7 @@
 #include "menus/title_screens.h"
 
 #include "core/exit_handlers.h"
-#include "core/main_loop.h"
+#include "core/frame_state.h"
 #include "core/memory.h"
 #include "files/resource_file.h"
 #include "graphics/shapes.h"
@@ -105,7 +105,7 @@ void onNoButton(uint32_t event) {
 void onYesButton(uint32_t event) {
     if (event != Clicked) return;
     popAllScreens();
-    shutDown();
+    // The first exit handler is the application's shut-down, which releases the rest.
     exitProgram(0);
 }
 

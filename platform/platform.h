@@ -171,8 +171,12 @@ struct Message {
     intptr_t lParam;
 };
 
-// The one top-level window. registerWindowClass brings up the window system.
-bool registerWindowClass(const char* className);
+// What the program does with a message dispatched to its window.
+using WindowProcedure = intptr_t (*)(uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// The one top-level window. registerWindowClass brings up the window system and names the
+// procedure of the window's class (null: the system's default procedure).
+bool registerWindowClass(const char* className, WindowProcedure procedure);
 bool createWindow(const char* className, const char* title);
 bool windowExists();
 bool isForegroundWindow();
@@ -184,6 +188,8 @@ bool peekMessage(Message* message);
 void waitMessage();
 // Queues a message; safe from any thread.
 void postMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+// Hands a message to the procedure of the window's class.
+intptr_t dispatchMessage(const Message& message);
 // What the system does with a message the window procedure leaves to it.
 intptr_t defaultWindowProc(const Message& message);
 

@@ -1,7 +1,7 @@
 // The sound device's start and end, shared by the effects and the music, and the volumes.
 #include "core/errors.h"
 #include "core/exit_handlers.h"
-#include "core/main_loop.h"
+#include "core/poll.h"
 #include "sound/music.h"
 #include "sound/sound_effects.h"
 #include "sound/voices.h"

@@ -2,7 +2,7 @@
 // that keeps the refill off a stream being taken apart.
 #include "sound/music.h"
 
-#include "core/main_loop.h"
+#include "core/poll.h"
 #include "core/memory.h"
 #include "core/ticks.h"
 #include "sound/music_stream.h"

@@ -1,4 +1,4 @@
-#include "core/main_loop.h"
+#include "core/frame_state.h"
 #include "input/keyboard_mouse.h"
 #include "platform/platform.h"
 #include "widgets/widgets.h"

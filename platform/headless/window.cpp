@@ -6,6 +6,7 @@
 
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
+#include "platform/posix/window_class.h"
 
 namespace {
 
@@ -111,7 +112,10 @@ void sleepMilliseconds(uint32_t ms) { headless::advanceClock(ms); }
 
 bool clockIsVirtual() { return true; }
 
-bool registerWindowClass(const char*) { return true; }
+bool registerWindowClass(const char*, WindowProcedure procedure) {
+    setClassProcedure(procedure);
+    return true;
+}
 
 bool createWindow(const char*, const char*) {
     state().windowCreated = true;

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/platform.h"
+#include "platform/posix/window_class.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace platform {
@@ -115,7 +116,8 @@ bool queueEmpty() {
 
 SDL_Window* sdl::sdlWindow() { return window; }
 
-bool registerWindowClass(const char*) {
+bool registerWindowClass(const char*, WindowProcedure procedure) {
+    setClassProcedure(procedure);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "graphics/display.h"
 #include "graphics/fonts.h"
 #include "graphics_fixture.h"

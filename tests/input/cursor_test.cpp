@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "core/main_loop.h"
+#include "app/main_loop.h"
+#include "core/frame_state.h"
 #include "core/memory.h"
 #include "graphics/display.h"
 #include "graphics/shapes.h"

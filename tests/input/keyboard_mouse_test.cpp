@@ -3,7 +3,9 @@
 
 #include <vector>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
+#include "core/frame_state.h"
+#include "core/poll.h"
 #include "core/ticks.h"
 #include "input/joystick.h"
 #include "input/keyboard_mouse.h"

@@ -8,7 +8,7 @@
 
 int main() {
     using namespace platform;
-    if (!registerWindowClass("WinGameClass") || !createWindow("WinGameClass", "input probe")) return 1;
+    if (!registerWindowClass("WinGameClass", nullptr) || !createWindow("WinGameClass", "input probe")) return 1;
     if (!backend::openVideo()) return 1;
     std::printf("ready\n");
     std::fflush(stdout);

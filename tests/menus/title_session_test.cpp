@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "core/screen_stack.h"
 #include "menus/title_screens.h"
 #include "platform/headless/harness.h"

@@ -1,6 +1,6 @@
 #include "sound_fixture.h"
 
-#include "core/main_loop.h"
+#include "core/poll.h"
 #include "sound/volume_table.h"
 
 namespace {

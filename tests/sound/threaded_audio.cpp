@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/main_loop.h"
+#include "core/poll.h"
 #include "sound/music_stream.h"
 #include "sound_samples.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "platform/headless/harness.h"
 
 // Ends the child at once with a status the parent checks.

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "platform/headless/harness.h"
 #include "tools/replay/replay_script.h"
 

@@ -1,7 +1,6 @@
-// The fixed start-up sequence. Each facility registers its own exit handler as it starts.
+#include "app/startup.h"
+
 #include "core/errors.h"
-#include "core/exit_handlers.h"
-#include "core/main_loop.h"
 #include "core/memory.h"
 #include "core/screen_stack.h"
 #include "core/ticks.h"
@@ -109,4 +108,12 @@ void startUp() {
     // 27. The title backdrop with the title menu over it.
     openTitleBackground();
     openTitleMenu();
+}
+
+void shutDown() {
+    clearCursorShape();
+    popAllScreens();
+    stopTitleScreens();
+    releaseGameFonts();
+    releaseSharedShapes();
 }

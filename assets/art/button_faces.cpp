@@ -89,7 +89,7 @@ void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, B
     const double textX = (labelLeft + labelRight) / 2 + shift;
     const bool stencilled = style == ButtonStyle::OliveDrab && state == ButtonState::Normal;
     // The label shrinks to fit a small button; every state of a button keeps one size.
-    double fontSize = std::min(18.0, area.height * 0.42);
+    double fontSize = std::min(18.0, area.height * 0.42) * label.scale;
     setType(cr, Typeface::SansBold, fontSize);
     const double wanted = measureText(cr, label.text), room = labelRight - labelLeft;
     if (wanted > room) fontSize *= room / wanted;

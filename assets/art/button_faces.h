@@ -18,6 +18,7 @@ struct ButtonLabel {
     std::string text;
     int underline = -1;   // index of the hot-key letter to underline, -1 for none
     std::string keycap;   // small key name shown at the right, empty for none
+    double scale = 1;     // a label of one sign (an arrow) is set larger
 };
 
 // The round indicator lamp of a button: dark red glass at rest, glowing amber when lit.

@@ -11,5 +11,6 @@ std::vector<PictureDesign> stagePictures() {
     addPlayerCreationPictures(out);
     addPlayerListPictures(out);
     addOptionsPictures(out);
+    addWeaponInfoPictures(out);
     return out;
 }

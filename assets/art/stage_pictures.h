@@ -14,5 +14,6 @@ void addQuitConfirmationPictures(std::vector<PictureDesign>& out);
 void addPlayerCreationPictures(std::vector<PictureDesign>& out);
 void addPlayerListPictures(std::vector<PictureDesign>& out);
 void addOptionsPictures(std::vector<PictureDesign>& out);
+void addWeaponInfoPictures(std::vector<PictureDesign>& out);
 
 std::vector<PictureDesign> stagePictures();

@@ -27,6 +27,7 @@ struct ComposedScreen {
     Rect caret{0, 0, 0, 0};  // filled with the caret colour of each display
     // Boxes of pictures another part of the set makes later, shown as a stand-in photograph.
     std::vector<Rect> standIns{};
+    std::vector<DrawnPicture> overText{};  // pictures the screen draws after its text
 
     // The pointer a little right of the middle of a box, as when a button is pointed at.
     void pointInto(const Rect& b) {

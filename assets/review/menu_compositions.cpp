@@ -5,9 +5,11 @@
 #include <string>
 
 #include "assets/review/composed_screen.h"
+#include "game/catalogue.h"
 #include "menus/layouts/player_creation_layout.h"
 #include "menus/layouts/options_layout.h"
 #include "menus/layouts/player_list_layout.h"
+#include "menus/layouts/weapon_info_layout.h"
 #include "menus/layouts/title_layout.h"
 #include "widgets/shared_button_layout.h"
 
@@ -128,13 +130,70 @@ void addOptions(std::vector<ComposedScreen>& out) {
     out.push_back(toggling);
 }
 
+std::string formatted(const char* format, double a, double b = 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+// The weapon information screen's text for the weapon at a choice-list position.
+std::vector<ScreenText> weaponTexts(int gun) {
+    const WeaponRecord& w = *weaponAt(uint32_t(gun));
+    const std::string lines[] = {
+        w.Caliber,
+        w.Action,
+        w.FireMode,
+        w.RateOfFire,
+        w.CyclicRate,
+        formatted("%g m/s (%g fps)", double(w.MuzzleVelocity), double(w.MuzzleVelocity) * 3.2808399),
+        formatted("%g J (%g ft/lb)", double(w.MuzzleEnergy), double(w.MuzzleEnergy) * 0.7376),
+        w.MagazineText,
+        formatted("%g kg", double(w.WeightEmpty)),
+        formatted("%g kg", double(w.WeightLoaded)),
+        formatted("%g cm", double(w.Length)),
+        formatted("%g cm", double(w.BarrelLength)),
+        w.Availability,
+        w.Users,
+    };
+    std::vector<ScreenText> texts{{nameFont, weaponTitleCentreX, weaponFullNameY, w.FullName, true},
+                                  {smallFont, weaponTitleCentreX, weaponCategoryY, w.Category, true}};
+    int row = 0;
+    for (const std::string& line : lines) texts.push_back({smallFont, weaponDataX, weaponDataRows[row++], line});
+    texts.push_back({smallFont, weaponInfoFigureX, weaponInfoFigureY, formatted("%g", double(w.InfoFigure))});
+    return texts;
+}
+
+void addWeaponInfo(std::vector<ComposedScreen>& out, const PictureSet& pictures) {
+    for (int gun : {6, 7, 12}) {
+        std::vector<DrawnPicture> order{weaponInfoBackground, weaponInfoBackgroundOverlay};
+        for (int picture : {weaponInfoFirstPicture + gun, weaponInfoSecondPicture + gun})
+            if (pictures.count(picture)) order.push_back(picture);
+        for (const ButtonLayout& b : {chooseWeaponButton, weaponInfoBackButton, previousWeaponButton, nextWeaponButton})
+            order.push_back(b.normal);
+        ComposedScreen info{"weapon-info-" + std::to_string(gun), order, 0, 0, weaponTexts(gun)};
+        info.pointInto(nextWeaponButton.bounds);
+        out.push_back(info);
+        if (gun != 6) continue;
+        ComposedScreen pressed = info;
+        pressed.name = "weapon-info-choose-pressed";
+        for (DrawnPicture& d : pressed.order)
+            if (d.number == chooseWeaponButton.normal) d = DrawnPicture(chooseWeaponButton.pressed);
+        pressed.pointInto(chooseWeaponButton.bounds);
+        out.push_back(pressed);
+        ComposedScreen leaving = pressed;
+        leaving.name = "weapon-info-loading";
+        leaving.overText.push_back(loadingNotice);
+        out.push_back(leaving);
+    }
+}
+
 }  // namespace
 
 std::vector<ComposedScreen> menuScreens(const PictureSet& pictures, const std::vector<GameFont>& fonts) {
-    (void)pictures;
     std::vector<ComposedScreen> out;
     addPlayerCreation(out, fonts);
     addPlayerList(out);
     addOptions(out);
+    addWeaponInfo(out, pictures);
     return out;
 }

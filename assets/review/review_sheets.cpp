@@ -37,13 +37,17 @@ void drawScaled(RgbaImage& image, const RgbaImage& source, const Rect& box) {
 RgbaImage compose(const PictureSet& pictures, const std::vector<GameFont>& fonts, const ComposedScreen& screen) {
     RgbaImage image(640, 480);
     for (Rgba& p : image.pixels) p = {0, 0, 0, 255};
-    for (const DrawnPicture& d : screen.order) {
-        const IndexedPicture& p = pictures.at(d.number);
-        drawOver(image, toRgba(p), p.x + d.dx, p.y + d.dy);
-    }
+    auto draw = [&](const std::vector<DrawnPicture>& drawn) {
+        for (const DrawnPicture& d : drawn) {
+            const IndexedPicture& p = pictures.at(d.number);
+            drawOver(image, toRgba(p), p.x + d.dx, p.y + d.dy);
+        }
+    };
+    draw(screen.order);
     const RgbaImage standIn = composeScreen(pictures, {titleBackgroundPicture}, {0, 0, 640, 480});
     for (const Rect& box : screen.standIns) drawScaled(image, standIn, box);
     for (const ScreenText& text : screen.texts) drawScreenText(image, fonts, text);
+    draw(screen.overText);
     if (screen.pointerX >= 0) {
         const IndexedPicture& cursor = pictures.at(arrowCursor);
         drawOver(image, toRgba(cursor), screen.pointerX + cursor.x, screen.pointerY + cursor.y);

@@ -10,8 +10,9 @@ inline constexpr int weaponInfoFirstPicture = 1546;       // + the weapon's list
 inline constexpr int weaponInfoSecondPicture = 1568;      // + the weapon's list position
 
 inline constexpr Rect weaponInfoBackgroundBounds{0, 0, 640, 480};
-// The lit display case the movie turns in, with the InfoFigure's plate below it.
-inline constexpr Rect weaponInfoOverlayBounds{340, 0, 640, 300};
+// The display case: the movie's compartment, the rail with the InfoFigure, and the
+// compartment of the close view.
+inline constexpr Rect weaponInfoOverlayBounds{336, 0, 640, 404};
 
 // FullName (font 9) and Category (font 8), centred on one column.
 inline constexpr int weaponTitleCentreX = 174;

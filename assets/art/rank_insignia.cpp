@@ -7,6 +7,7 @@
 #include "assets/draw/effects.h"
 #include "assets/draw/textures.h"
 #include "assets/stable_math.h"
+#include "menus/layouts/map_layout.h"
 #include "menus/layouts/player_list_layout.h"
 #include "menus/layouts/rank_insignia_layout.h"
 #include "menus/layouts/title_layout.h"
@@ -101,7 +102,7 @@ void addRankInsigniaPictures(std::vector<PictureDesign>& out) {
         std::vector<int> under;
     };
     const Set sets[] = {
-        {mapRankInsignia, mapRankInsigniaBounds, {}},
+        {mapRankInsignia, mapRankInsigniaBounds, {mapPicture, mapPanelPicture}},
         {playerListRankInsignia, playerListRankInsigniaBounds,
          {titleBackgroundPicture, playerListBackground, playerListBoxPicture}},
     };

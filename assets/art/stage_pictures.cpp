@@ -12,5 +12,9 @@ std::vector<PictureDesign> stagePictures() {
     addPlayerListPictures(out);
     addOptionsPictures(out);
     addWeaponInfoPictures(out);
+    addMapPictures(out);
+    addMapPanelPictures(out);
+    addGalleryPictures(out);
+    addHighScorePictures(out);
     return out;
 }

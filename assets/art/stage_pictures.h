@@ -15,5 +15,9 @@ void addPlayerCreationPictures(std::vector<PictureDesign>& out);
 void addPlayerListPictures(std::vector<PictureDesign>& out);
 void addOptionsPictures(std::vector<PictureDesign>& out);
 void addWeaponInfoPictures(std::vector<PictureDesign>& out);
+void addMapPictures(std::vector<PictureDesign>& out);
+void addMapPanelPictures(std::vector<PictureDesign>& out);
+void addGalleryPictures(std::vector<PictureDesign>& out);
+void addHighScorePictures(std::vector<PictureDesign>& out);
 
 std::vector<PictureDesign> stagePictures();

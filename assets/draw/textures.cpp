@@ -81,6 +81,15 @@ Pattern paper(const Area& area, uint32_t seed) {
     });
 }
 
+Pattern grass(const Area& area, uint32_t seed) {
+    const Tone cool{0.34, 0.50, 0.22}, warm{0.47, 0.56, 0.26};
+    return surfacePattern(area, [&](int x, int y) {
+        const float patch = fractalNoise(x / 70.0f, y / 70.0f, 3, seed);
+        const float grain = latticeValue(x, y, seed + 3) - 0.5f;
+        return scaled(mix(cool, warm, patch), 1.0 + 0.06 * grain);
+    });
+}
+
 Pattern brass(const Area& area) {
     cairo_pattern_t* p = cairo_pattern_create_linear(area.left, area.top, area.right(), area.bottom());
     cairo_pattern_add_color_stop_rgb(p, 0.00, 0.99, 0.90, 0.62);

@@ -31,5 +31,7 @@ Pattern walnut(const Area& area, uint32_t seed);
 Pattern oliveDrab(const Area& area, Tone tone, uint32_t seed);
 // Target paper: warm off-white with fibres.
 Pattern paper(const Area& area, uint32_t seed);
+// Lawn seen from above: cool and warm greens in slow patches, with a fine grain.
+Pattern grass(const Area& area, uint32_t seed);
 // Polished brass as a linear gradient across the area, top-left light to bottom-right dark.
 Pattern brass(const Area& area);

@@ -7,6 +7,10 @@
 #include "assets/review/composed_screen.h"
 #include "game/catalogue.h"
 #include "menus/layouts/player_creation_layout.h"
+#include "menus/layouts/rank_insignia_layout.h"
+#include "menus/layouts/gallery_layout.h"
+#include "menus/layouts/high_score_layout.h"
+#include "menus/layouts/map_layout.h"
 #include "menus/layouts/options_layout.h"
 #include "menus/layouts/player_list_layout.h"
 #include "menus/layouts/weapon_info_layout.h"
@@ -187,6 +191,75 @@ void addWeaponInfo(std::vector<ComposedScreen>& out, const PictureSet& pictures)
     }
 }
 
+void addMap(std::vector<ComposedScreen>& out, const PictureSet& pictures) {
+    const SamplePlayer& player = roster[0];
+    const int gun = 6;
+    std::vector<DrawnPicture> order{mapPicture, mapPanelPicture};
+    if (pictures.count(mapWeaponButtonPicture + gun)) order.push_back(mapWeaponButtonPicture + gun);
+    const std::vector<ScreenText> names{
+        {nameFont, mapNameCentreX, mapNameY, std::string(player.first) + " " + player.last, true, mapNameClipRight},
+        {nameFont, mapNameCentreX, mapNicknameY, std::string("\"") + player.nick + "\"", true, mapNameClipRight}};
+    ComposedScreen map{"map", order, 262, 330, names};
+    map.overText.push_back(mapRankInsignia + player.rank);
+    out.push_back(map);
+    ComposedScreen pressed = map;
+    pressed.name = "map-weapon-pressed";
+    pressed.order.push_back(mapWeaponHotSpotPicture);
+    pressed.pointInto(mapWeaponButtonBounds);
+    out.push_back(pressed);
+    // The longest names run to the clip edge.
+    ComposedScreen longName = map;
+    longName.name = "map-long-name";
+    const SamplePlayer& other = roster[5];
+    longName.texts[0].text = std::string(other.first) + " " + other.last;
+    longName.texts[1].text = std::string("\"") + other.nick + "\"";
+    longName.overText[0] = DrawnPicture(mapRankInsignia + other.rank);
+    longName.pointerX = -1;
+    out.push_back(longName);
+}
+
+void addGallery(std::vector<ComposedScreen>& out, const PictureSet& pictures) {
+    ComposedScreen album{"gallery", {galleryBackground}, 330, 250};
+    if (pictures.count(galleryFirstPicture))
+        album.order.push_back(galleryFirstPicture);
+    else
+        album.standIns.push_back(galleryPictureBounds);
+    out.push_back(album);
+    ComposedScreen next = album;
+    next.name = "gallery-next-pressed";
+    next.order.push_back(galleryNextButton.pressed);
+    next.pointInto(galleryNextButton.bounds);
+    out.push_back(next);
+}
+
+void addHighScores(std::vector<ComposedScreen>& out) {
+    const int back = 24;
+    const std::vector<DrawnPicture> order{highScoreBackground, highScoreHeading,   highScoreNamePlate,
+                                          highScoreBoard,      highScoreColumnHeads, back,
+                                          previousTableButton.normal, nextTableButton.normal};
+    ComposedScreen table{"high-scores", order, 300, 440};
+    table.texts.push_back({largeFont, highScoreTitleCentreX, rangeNameY, rangeName(Skeet), true});
+    table.texts.push_back({largeFont, highScoreTitleCentreX, tableNameY, highScoreTableNames[rangeFirstTable[Skeet]], true});
+    struct Entry {
+        const char* name;
+        int gun, score;
+    };
+    const Entry entries[] = {{"Doc", 0, 2450}, {"Hawkeye", 1, 2210}, {"Wolverine", 3, 1875}, {"Dmitri", 0, 960}, {"Bert", 2, -35}};
+    int position = 0;
+    for (const Entry& e : entries) {
+        const int y = highScoreFirstRowY + highScoreRowPitch * position++;
+        table.texts.push_back({smallFont, scoreNameCentreX, y, e.name, true});
+        table.texts.push_back({smallFont, scoreWeaponCentreX, y, weaponAt(uint32_t(e.gun))->ShortName, true});
+        table.texts.push_back({smallFont, scoreValueCentreX, y, std::to_string(e.score), true});
+    }
+    out.push_back(table);
+    ComposedScreen paging = table;
+    paging.name = "high-scores-next-pressed";
+    paging.order.back() = DrawnPicture(nextTableButton.pressed);
+    paging.pointInto(nextTableButton.bounds);
+    out.push_back(paging);
+}
+
 }  // namespace
 
 std::vector<ComposedScreen> menuScreens(const PictureSet& pictures, const std::vector<GameFont>& fonts) {
@@ -195,5 +268,8 @@ std::vector<ComposedScreen> menuScreens(const PictureSet& pictures, const std::v
     addPlayerList(out);
     addOptions(out);
     addWeaponInfo(out, pictures);
+    addMap(out, pictures);
+    addGallery(out, pictures);
+    addHighScores(out);
     return out;
 }

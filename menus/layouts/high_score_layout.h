@@ -16,8 +16,8 @@ inline constexpr Rect highScoreBoardBounds{40, 226, 600, 416};
 inline constexpr int highScoreColumnHeads = 121;
 inline constexpr Rect highScoreColumnHeadsBounds{56, 236, 584, 262};
 
-inline constexpr ButtonLayout previousTableButton{119, 119, 122, {140, 176, 186, 210}};
-inline constexpr ButtonLayout nextTableButton{120, 120, 123, {454, 176, 500, 210}};
+inline constexpr ButtonLayout previousTableButton{119, 119, 122, {132, 176, 192, 210}};
+inline constexpr ButtonLayout nextTableButton{120, 120, 123, {448, 176, 508, 210}};
 
 // Font 6, centred on x.
 inline constexpr int highScoreTitleCentreX = 320;

@@ -1,0 +1,97 @@
+// The panel across the top of the map (1462): the range's badge, a dark window for the
+// player's name and nickname, a cup for the rank insignia and a felt rack for the
+// weapon button; and the rack's frame lit while it is pressed (1463).
+#include <cmath>
+
+#include "assets/art/button_faces.h"
+#include "assets/art/menus/menu_parts.h"
+#include "assets/art/stage_pictures.h"
+#include "assets/draw/effects.h"
+#include "assets/draw/lettering.h"
+#include "assets/draw/textures.h"
+#include "menus/layouts/map_layout.h"
+#include "menus/layouts/rank_insignia_layout.h"
+
+namespace {
+
+const Area band{-8, -8, 656, 86};
+constexpr Tone rackFelt{0.11, 0.20, 0.14};
+constexpr double captionBaseline = 75;
+
+void caption(cairo_t* cr, bool lit) {
+    const Rect& rack = mapWeaponButtonBounds;
+    setType(cr, Typeface::SansBold, 10);
+    printText(cr, "G  CHANGE WEAPON", (rack.left + rack.right) / 2.0, captionBaseline, Align::Centre,
+              lit ? Tone{1.0, 0.80, 0.35} : Tone{0.92, 0.87, 0.64}, 0.8);
+}
+
+void badge(cairo_t* cr, double cx, double cy, double r) {
+    const Area disc{int(cx - r), int(cy - r), int(2 * r), int(2 * r)};
+    const Pattern metal = brass(disc);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_set_source(cr, metal.get());
+    cairo_fill(cr);
+    for (int ring = 0; ring < 3; ++ring) {
+        cairo_arc(cr, cx, cy, r * (0.8 - ring * 0.22), 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.85);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, cx, cy, r * 0.16, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.72, 0.14, 0.09);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r - 0.5, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.9);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void drawPanel(const Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    softShadow(canvas, [&](cairo_t* m) { cairo_rectangle(m, band.left, band.top, band.width, band.height); }, 10, 0, 5,
+               0.8);
+    const Pattern paint = oliveDrab(band, oliveEnamel, 1462);
+    bevelledPlate(cr, band, 8, paint.get(), 3);
+    badge(cr, 32, 38, 22);
+    recessedWindow(canvas, {60, 5, mapNameClipRight + 4 - 60, 66}, slate, 4);
+    const Rect& cup = mapRankInsigniaBounds;
+    recessedWindow(canvas, {cup.left - 3, cup.top - 3, cup.width() + 6, cup.height() + 6}, {0.055, 0.06, 0.06}, 5);
+    const Rect& rack = mapWeaponButtonBounds;
+    const Area felt{rack.left - 2, rack.top - 2, rack.width() + 4, rack.height() + 4};
+    recessedWindow(canvas, felt, rackFelt, 4);
+    caption(cr, false);
+}
+
+// A lit brass frame round the rack and the caption lit, the rack itself left clear for
+// the weapon's picture.
+void drawHotSpot(const Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const Rect& rack = mapWeaponButtonBounds;
+    const Area outer{rack.left - 5, rack.top - 5, rack.width() + 10, rack.height() + 10};
+    softGlow(canvas, [&](cairo_t* m) {
+        cairo_set_fill_rule(m, CAIRO_FILL_RULE_EVEN_ODD);
+        roundedRectangle(m, outer.left, outer.top, outer.width, outer.height, 5);
+        cairo_rectangle(m, rack.left, rack.top, rack.width(), rack.height());
+    }, 5, {1.0, 0.60, 0.15}, 0.8);
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    roundedRectangle(cr, outer.left, outer.top, outer.width, outer.height, 5);
+    cairo_rectangle(cr, rack.left, rack.top, rack.width(), rack.height());
+    const Pattern metal = brass(outer);
+    cairo_set_source(cr, metal.get());
+    cairo_fill(cr);
+    cairo_restore(cr);
+    caption(cr, true);
+    // Nothing over the weapon's own picture.
+    cairo_rectangle(cr, rack.left, rack.top, rack.width(), rack.height());
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+}  // namespace
+
+void addMapPanelPictures(std::vector<PictureDesign>& out) {
+    out.push_back({mapPanelPicture, areaOf(mapPanelBounds), {mapPicture}, drawPanel});
+    out.push_back({mapWeaponHotSpotPicture, areaOf(mapWeaponHotSpotBounds), {mapPicture, mapPanelPicture}, drawHotSpot});
+}

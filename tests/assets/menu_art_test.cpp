@@ -5,16 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "assets/catalogue.h"
+#include "game/catalogue.h"
 #include "generated_set.h"
+#include "menus/layouts/gallery_layout.h"
+#include "menus/layouts/high_score_layout.h"
+#include "menus/layouts/map_layout.h"
 #include "menus/layouts/options_layout.h"
 #include "menus/layouts/player_creation_layout.h"
 #include "menus/layouts/player_list_layout.h"
 #include "menus/layouts/rank_insignia_layout.h"
 #include "menus/layouts/title_layout.h"
+#include "menus/layouts/weapon_info_layout.h"
 
 namespace assets_test {
 namespace {
@@ -65,6 +71,24 @@ Ground groundUnder(const Screen& screen, const Rect& r) {
 
 class MenuArt : public GeneratedSet {
 protected:
+    // The width of a text in one of the game's fonts, and the font's height.
+    static int textWidth(int font, const std::string& text) {
+        const Bytes& f = data(font);
+        const int count = int(le16(f, 2)), first = int(le16(f, 4));
+        int w = 0;
+        for (char ch : text) {
+            const int i = int(uint8_t(ch)) - first;
+            if (i >= 0 && i < count) w += f[size_t(6 + i)];
+        }
+        return w;
+    }
+    static int fontHeight(int font) { return int(le16(data(font), 0)); }
+    // Where a text lands: at x, or centred on it.
+    static Rect textBox(int font, int x, int y, const std::string& text, bool centred) {
+        const int w = textWidth(font, text), left = centred ? x - int(unsigned(w) >> 1) : x;
+        return {left, y, left + w, y + fontHeight(font)};
+    }
+
     Screen compose(std::initializer_list<int> numbers) {
         Screen s;
         for (int n : numbers) s.draw(picture(n));
@@ -100,7 +124,20 @@ TEST_F(MenuArt, PicturesSitInTheBoxesOfTheirLayouts) {
         {sliderTracksPicture, sliderTracksBounds},   {bindingListPicture, bindingListBounds},
         {sliderCoverPicture, sliderCoverBounds},     {sliderKnobPicture, sliderKnobBounds},
         {dropoffOnPicture, dropoffButtonBounds},     {dropoffOffPicture, dropoffButtonBounds},
+        {weaponInfoBackground, weaponInfoBackgroundBounds}, {weaponInfoBackgroundOverlay, weaponInfoOverlayBounds},
+        {loadingNotice, loadingNoticeBounds},        {mapPicture, mapBounds},
+        {mapPanelPicture, mapPanelBounds},           {mapWeaponHotSpotPicture, mapWeaponHotSpotBounds},
+        {galleryBackground, fullScreen},             {highScoreBackground, fullScreen},
+        {highScoreHeading, highScoreHeadingBounds},  {highScoreNamePlate, highScoreNamePlateBounds},
+        {highScoreBoard, highScoreBoardBounds},      {highScoreColumnHeads, highScoreColumnHeadsBounds},
     };
+    for (const ButtonLayout& b : {previousWeaponButton, nextWeaponButton, chooseWeaponButton, weaponInfoBackButton,
+                                  previousTableButton, nextTableButton})
+        for (int n : {b.normal, b.pressed}) placed.push_back({n, b.bounds});
+    for (const ButtonLayout& b : {galleryPreviousButton, galleryBackButton, galleryNextButton}) {
+        EXPECT_EQ(b.normal, 0) << "the gallery's buttons are printed on its page";
+        placed.push_back({b.pressed, b.bounds});
+    }
     for (const NameFieldLayout& f : playerNameFields) placed.push_back({f.boxPicture, f.box});
     for (const ButtonLayout& b : {heightUpStepper, heightDownStepper, weightUpStepper, weightDownStepper}) {
         EXPECT_EQ(b.normal, 0);
@@ -119,6 +156,20 @@ TEST_F(MenuArt, ClickAreasAreWholeBoxesAndHotSpotsShowWhenPressed) {
     for (const NameFieldLayout& f : playerNameFields) expectFilled(f.boxPicture);
     for (const ButtonLayout& b : {heightUpStepper, heightDownStepper, weightUpStepper, weightDownStepper})
         expectFilled(b.pressed);
+    for (const ButtonLayout& b : {galleryPreviousButton, galleryBackButton, galleryNextButton}) expectFilled(b.pressed);
+    // The loading notice is drawn over whatever the screen shows, so it covers its box.
+    EXPECT_FALSE(picture(loadingNotice).hasTransparent()) << "the loading notice shows what lies beneath";
+    // The map's weapon hot spot frames the weapon button: lit round it, clear over it.
+    const Picture frame = picture(mapWeaponHotSpotPicture);
+    const Rect& weapon = mapWeaponButtonBounds;
+    int overWeapon = 0, round = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const bool opaque = frame.index(x, y) != 0;
+            (weapon.contains(frame.x + x, frame.y + y) ? overWeapon : round) += opaque;
+        }
+    EXPECT_EQ(overWeapon, 0) << "the pressed hot spot hides the weapon's picture";
+    EXPECT_GT(round, (frame.width * frame.height - weapon.width() * weapon.height()) / 3) << "the hot spot barely shows";
     // The steppers at rest are part of the readouts, exactly under their pressed pictures.
     for (const auto& [readout, steppers] :
          {std::pair{heightDisplayBounds, std::pair{heightUpStepper, heightDownStepper}},
@@ -170,7 +221,7 @@ TEST_F(MenuArt, PlayerListBoxHoldsEightRowsOfNamesAndInsignia) {
 }
 
 TEST_F(MenuArt, TextLinesSitOnCalmDarkGround) {
-    const int small = int(le16(data(8), 0)), name = int(le16(data(9), 0));
+    const int small = fontHeight(8), name = fontHeight(9), large = fontHeight(6);
     const Screen list = compose({titleBackgroundPicture, playerListBackground, playerListBoxPicture});
     for (int row = 0; row < playerListRows; ++row) {
         const int y = playerListNameAt.y + row * playerListRowPitch;
@@ -185,6 +236,61 @@ TEST_F(MenuArt, TextLinesSitOnCalmDarkGround) {
         const int y = bindingNameAt.y + bindingLinePitch * i;
         expectCalmDarkGround(options, {bindingNameAt.x, y, bindingListArea.right - 8, y + small},
                              "binding line " + std::to_string(i));
+    }
+    const Screen map = compose({mapPicture, mapPanelPicture});
+    for (int y : {mapNameY, mapNicknameY})
+        expectCalmDarkGround(map, {mapNameCentreX - (mapNameClipRight - mapNameCentreX), y, mapNameClipRight, y + name},
+                             "the map's name line at y " + std::to_string(y));
+    const Screen scores = compose({highScoreBackground, highScoreHeading, highScoreNamePlate, highScoreBoard,
+                                   highScoreColumnHeads});
+    for (int y : {rangeNameY, tableNameY})
+        expectCalmDarkGround(scores, {highScoreTitleCentreX - 110, y, highScoreTitleCentreX + 110, y + large},
+                             "the high-score heading at y " + std::to_string(y));
+    for (int position = 0; position < highScoreRows; ++position) {
+        const int y = highScoreFirstRowY + highScoreRowPitch * position;
+        for (const auto& [centre, half] : {std::pair{scoreNameCentreX, 100}, std::pair{scoreWeaponCentreX, 46},
+                                           std::pair{scoreValueCentreX, 46}})
+            expectCalmDarkGround(scores, {centre - half, y, centre + half, y + small},
+                                 "high-score row " + std::to_string(position));
+    }
+}
+
+std::string formatted(const char* format, double a, double b = 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+// Every weapon's every line, as the screen formats it, lies on the data card's calm dark
+// ground and clear of the movie and of the weapon's pictures.
+TEST_F(MenuArt, EveryWeaponsTextFitsTheInformationScreen) {
+    const Screen screen = compose({weaponInfoBackground, weaponInfoBackgroundOverlay});
+    // The text column ends at the data card's edge, clear of the display case's frame.
+    const int caseLeft = weaponMovieBounds.left - 12;
+    for (uint32_t gun = 0; gun < WeaponCount; ++gun) {
+        const WeaponRecord& w = *weaponAt(gun);
+        const std::string lines[] = {
+            w.Caliber, w.Action, w.FireMode, w.RateOfFire, w.CyclicRate,
+            formatted("%g m/s (%g fps)", double(w.MuzzleVelocity), double(w.MuzzleVelocity) * 3.2808399),
+            formatted("%g J (%g ft/lb)", double(w.MuzzleEnergy), double(w.MuzzleEnergy) * 0.7376), w.MagazineText,
+            formatted("%g kg", double(w.WeightEmpty)), formatted("%g kg", double(w.WeightLoaded)),
+            formatted("%g cm", double(w.Length)), formatted("%g cm", double(w.BarrelLength)), w.Availability, w.Users};
+        for (size_t i = 0; i < std::size(lines); ++i) {
+            if (lines[i].empty()) continue;
+            const Rect box = textBox(8, weaponDataX, weaponDataRows[i], lines[i], false);
+            const std::string what = std::string(w.FullName) + ": \"" + lines[i] + "\"";
+            EXPECT_LE(box.right, caseLeft) << what << " runs into the display case";
+            EXPECT_LE(box.bottom, weaponProfileBounds.top) << what << " runs into the side view";
+            expectCalmDarkGround(screen, box, what);
+        }
+        // The name may be wider than the card; the part on it must read.
+        Rect title = textBox(9, weaponTitleCentreX, weaponFullNameY, w.FullName, true);
+        title = {std::max(title.left, 0), title.top, std::min(title.right, caseLeft), title.bottom};
+        expectCalmDarkGround(screen, title, w.FullName);
+        expectCalmDarkGround(screen, textBox(8, weaponTitleCentreX, weaponCategoryY, w.Category, true), w.Category);
+        const Rect figure = textBox(8, weaponInfoFigureX, weaponInfoFigureY, formatted("%g", double(w.InfoFigure)), false);
+        EXPECT_GE(figure.top, weaponMovieBounds.bottom) << "the figure lies under the movie";
+        expectCalmDarkGround(screen, figure, std::string(w.FullName) + "'s figure");
     }
 }
 

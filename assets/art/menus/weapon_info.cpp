@@ -16,7 +16,9 @@
 namespace {
 
 const Area screen{0, 0, 640, 480};
-const Area dataCard{2, 4, 344, 348};
+// It runs off the screen's left edge, so that the longest names, wider than the card's
+// own column, still sit on it.
+const Area dataCard{-10, 4, 356, 350};
 constexpr Tone felt{0.11, 0.20, 0.14};
 constexpr Tone bluedSteel{0.12, 0.13, 0.15};
 constexpr Tone labelInk{0.74, 0.66, 0.46};
@@ -56,16 +58,16 @@ void drawDataCard(const Canvas& canvas) {
                12, 4, 7, 0.8);
     const Pattern steel = brushedSteel(dataCard, bluedSteel, 1537);
     bevelledPlate(cr, dataCard, 8, steel.get(), 3);
-    for (double x : {dataCard.left + 11.0, dataCard.right() - 11.0})
+    for (double x : {11.0, dataCard.right() - 11.0})
         for (double y : {dataCard.top + 11.0, dataCard.bottom() - 11.0}) screwHead(cr, x, y, 3.5, x + y);
-    groove(cr, dataCard.left + 20, dataCard.right() - 20, 80);
+    groove(cr, 18, dataCard.right() - 20, 80);
     setType(cr, Typeface::Sans, 11);
     for (size_t i = 0; i < std::size(dataLabels); ++i)
         printText(cr, dataLabels[i], weaponDataX - 8, weaponDataRows[i] + smallFontBaseline, Align::Right, labelInk, 0.8);
     // Rules between the groups: performance, size, service.
     for (int after : {9, 11}) {
         const double y = std::round((weaponDataRows[after] + 13 + weaponDataRows[after + 1]) / 2.0);
-        cairo_rectangle(cr, dataCard.left + 16, y, dataCard.width - 32, 1);
+        cairo_rectangle(cr, 14, y, dataCard.right() - 30, 1);
         cairo_set_source_rgba(cr, labelInk.r, labelInk.g, labelInk.b, 0.35);
         cairo_fill(cr);
     }
@@ -80,7 +82,7 @@ void drawBackground(const Canvas& canvas) {
     drawDataCard(canvas);
     // The tray the weapon's side view lies in.
     const Rect& tray = weaponProfileBounds;
-    const Area frame{tray.left - 6, tray.top - 5, tray.width() + 12, tray.height() + 10};
+    const Area frame{tray.left - 6, tray.top - 4, tray.width() + 12, tray.height() + 9};
     softShadow(canvas, [&](cairo_t* m) { roundedRectangle(m, frame.left, frame.top, frame.width, frame.height, 5); }, 8, 3,
                5, 0.7);
     const Pattern rim = walnut(frame, 1538);

@@ -69,18 +69,10 @@ void engraveArcText(cairo_t* cr, const std::string& text, double cx, double cy, 
 
 void drawEmblemCard(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    const Pattern steel = brushedSteel(screen, {0.16, 0.17, 0.19}, 20);
-    cairo_set_source(cr, steel.get());
-    cairo_paint(cr);
-    vignette(cr, screen, 40, 420, 0.6);
+    backdrop(canvas, brushedSteel(screen, {0.16, 0.17, 0.19}, 20), 40, 420, 0.6);
 
     const double cx = 320, cy = 196, r = 124;
-    softShadow(canvas, [&](cairo_t* m) { cairo_arc(m, cx, cy, r, 0, 2 * M_PI); }, 18, 6, 10, 0.85);
-    const Area disc{int(cx - r), int(cy - r), int(2 * r), int(2 * r)};
-    const Pattern metal = brass(disc);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_set_source(cr, metal.get());
-    cairo_fill(cr);
+    brassDisc(canvas, cx, cy, r, 18);
     // A raised, knurled rim.
     bevelRing(cr, cx, cy, r - 3, 6, true);
     for (int k = 0; k < 120; ++k) {
@@ -141,10 +133,7 @@ void drawEmblemCard(const Canvas& canvas) {
 
 void drawRangeRules(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    const Pattern wood = walnut(screen, 30);
-    cairo_set_source(cr, wood.get());
-    cairo_paint(cr);
-    vignette(cr, screen, 150, 460, 0.6);
+    backdrop(canvas, walnut(screen, 30), 150, 460, 0.6);
 
     const Area notice{92, 46, 456, 340};
     paperSheet(canvas, notice, 31, 12);

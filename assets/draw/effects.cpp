@@ -139,6 +139,24 @@ void domedDisc(cairo_t* cr, double x, double y, double radius, const Dome& dome)
     cairo_restore(cr);
 }
 
+void backdrop(const Canvas& canvas, const Pattern& material, double clearRadius, double fullRadius, double strength) {
+    cairo_t* cr = canvas.cr();
+    cairo_set_source(cr, material.get());
+    cairo_paint(cr);
+    vignette(cr, {canvas.left(), canvas.top(), canvas.width(), canvas.height()}, clearRadius, fullRadius, strength);
+}
+
+void brassDisc(const Canvas& canvas, double cx, double cy, double radius, double shadowBlur) {
+    cairo_t* cr = canvas.cr();
+    if (shadowBlur > 0)
+        softShadow(canvas, [&](cairo_t* m) { cairo_arc(m, cx, cy, radius, 0, 2 * M_PI); }, shadowBlur, shadowBlur / 3,
+                   shadowBlur * 0.55, 0.85);
+    const Pattern metal = brass({int(cx - radius), int(cy - radius), int(2 * radius), int(2 * radius)});
+    cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
+    cairo_set_source(cr, metal.get());
+    cairo_fill(cr);
+}
+
 void radialPolygon(cairo_t* cr, double cx, double cy, int points, double startAngle,
                    const std::function<double(int)>& radius) {
     for (int i = 0; i < points; ++i) {

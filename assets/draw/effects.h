@@ -42,6 +42,11 @@ void vignette(cairo_t* cr, const Area& area, double clearRadius, double fullRadi
 void radialPolygon(cairo_t* cr, double cx, double cy, int points, double startAngle,
                    const std::function<double(int)>& radius);
 
+// Covers the canvas with a material that darkens towards the edges as `vignette` does.
+void backdrop(const Canvas& canvas, const Pattern& material, double clearRadius, double fullRadius, double strength);
+// A polished brass disc, with a soft shadow when shadowBlur is above 0.
+void brassDisc(const Canvas& canvas, double cx, double cy, double radius, double shadowBlur);
+
 // A slotted steel screw head, the slot turned by `angle` radians.
 void screwHead(cairo_t* cr, double x, double y, double radius, double angle);
 // A domed brass rivet.

@@ -43,10 +43,7 @@ void photoCorner(cairo_t* cr, double x, double y, double dx, double dy) {
 void drawAlbum(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     // The cover: dark red leather, and the page lying on it.
-    const Pattern leather = oliveDrab(screen, {0.30, 0.09, 0.07}, 960);
-    cairo_set_source(cr, leather.get());
-    cairo_paint(cr);
-    vignette(cr, screen, 200, 460, 0.5);
+    backdrop(canvas, oliveDrab(screen, {0.30, 0.09, 0.07}, 960), 200, 460, 0.5);
     softShadow(canvas, [&](cairo_t* m) { cairo_rectangle(m, page.left, page.top, page.width, page.height); }, 8, 3, 5, 0.8);
     const Pattern paper = oliveDrab(page, {0.10, 0.10, 0.095}, 961);
     cairo_rectangle(cr, page.left, page.top, page.width, page.height);

@@ -254,12 +254,7 @@ void drawCarPark(const Canvas& canvas) {
 void drawCompass(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double cx = (compass.left + compass.right) / 2.0, cy = (compass.top + compass.bottom) / 2.0, r = 26;
-    softShadow(canvas, [&](cairo_t* m) { cairo_arc(m, cx, cy, r, 0, 2 * M_PI); }, 5, 2, 3, 0.6);
-    const Area disc{int(cx - r), int(cy - r), int(2 * r), int(2 * r)};
-    const Pattern metal = brass(disc);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_set_source(cr, metal.get());
-    cairo_fill(cr);
+    brassDisc(canvas, cx, cy, r, 5);
     cairo_arc(cr, cx, cy, r - 4, 0, 2 * M_PI);
     cairo_set_source_rgb(cr, 0.93, 0.90, 0.80);
     cairo_fill(cr);

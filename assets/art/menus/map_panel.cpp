@@ -25,12 +25,9 @@ void caption(cairo_t* cr, bool lit) {
               lit ? Tone{1.0, 0.80, 0.35} : Tone{0.92, 0.87, 0.64}, 0.8);
 }
 
-void badge(cairo_t* cr, double cx, double cy, double r) {
-    const Area disc{int(cx - r), int(cy - r), int(2 * r), int(2 * r)};
-    const Pattern metal = brass(disc);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_set_source(cr, metal.get());
-    cairo_fill(cr);
+void badge(const Canvas& canvas, double cx, double cy, double r) {
+    cairo_t* cr = canvas.cr();
+    brassDisc(canvas, cx, cy, r, 0);
     for (int ring = 0; ring < 3; ++ring) {
         cairo_arc(cr, cx, cy, r * (0.8 - ring * 0.22), 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.85);
@@ -52,7 +49,7 @@ void drawPanel(const Canvas& canvas) {
                0.8);
     const Pattern paint = oliveDrab(band, oliveEnamel, 1462);
     bevelledPlate(cr, band, 8, paint.get(), 3);
-    badge(cr, 32, 38, 22);
+    badge(canvas, 32, 38, 22);
     recessedWindow(canvas, {60, 5, mapNameClipRight + 4 - 60, 66}, slate, 4);
     const Rect& cup = mapRankInsigniaBounds;
     recessedWindow(canvas, {cup.left - 3, cup.top - 3, cup.width() + 6, cup.height() + 6}, {0.055, 0.06, 0.06}, 5);

@@ -75,10 +75,7 @@ void drawDataCard(const Canvas& canvas) {
 
 void drawBackground(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    const Pattern wood = walnut(screen, 1536);
-    cairo_set_source(cr, wood.get());
-    cairo_paint(cr);
-    vignette(cr, screen, 140, 470, 0.5);
+    backdrop(canvas, walnut(screen, 1536), 140, 470, 0.5);
     drawDataCard(canvas);
     // The tray the weapon's side view lies in.
     const Rect& tray = weaponProfileBounds;

@@ -15,6 +15,7 @@
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"
 #include "menus/configuration.h"
+#include "menus/players.h"
 #include "menus/title_screens.h"
 #include "sound/music.h"
 #include "sound/song_numbers.h"
@@ -54,7 +55,8 @@ void startUp() {
     // 10. Screen stack.
     resetScreenStack();
 
-    // 11. Configuration file.
+    // 11. Configuration file, with the players' and high scores' sections.
+    keepPlayersInConfiguration();
     loadConfiguration();
 
     // 12. Errors quiet again (the configuration may have switched them).

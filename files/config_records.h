@@ -38,10 +38,18 @@ struct ConfigTable {
     const ConfigRecord* records;
 };
 
-// The three value kinds.
+// The value kinds: a number, a quoted string, a list of numbers, and a number that another
+// module keeps, whose target is an IntegerAccessor: what is read (or the default) goes to
+// its setter, what is written comes from its getter.
 char* IntegerValue(char* text, char* end, const ConfigRecord* record, uint32_t mode);
 char* StringValue(char* text, char* end, const ConfigRecord* record, uint32_t mode);
 char* IntegerListValue(char* text, char* end, const ConfigRecord* record, uint32_t mode);
+char* IntegerAccessorValue(char* text, char* end, const ConfigRecord* record, uint32_t mode);
+
+struct IntegerAccessor {
+    int32_t (*get)();
+    void (*set)(int32_t value);
+};
 
 void readTable(const ConfigTable* table, const char* text, uint32_t length);
 // A pointer block with the formatted section (freed by the caller with freePointer), or

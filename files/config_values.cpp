@@ -1,4 +1,5 @@
-// The value kinds of config records: a number, a quoted string, a list of numbers.
+// The value kinds of config records: a number, a quoted string, a list of numbers, and a
+// number kept by its owner.
 #include <cstddef>
 #include <cstring>
 
@@ -27,6 +28,19 @@ char* IntegerValue(char* text, char* end, const ConfigRecord* record, uint32_t m
     }
     if (mode == Format) return formatNumber(text, end, *target);
     *target = record->defaultValue.number;
+    return text;
+}
+
+char* IntegerAccessorValue(char* text, char* end, const ConfigRecord* record, uint32_t mode) {
+    const auto* access = static_cast<const IntegerAccessor*>(record->target);
+    if (mode == Parse) {
+        const char* after;
+        int32_t value = parseNumber(text, end, &after);
+        if (after != text) access->set(value);
+        return const_cast<char*>(after);
+    }
+    if (mode == Format) return formatNumber(text, end, access->get());
+    access->set(record->defaultValue.number);
     return text;
 }
 

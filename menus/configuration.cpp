@@ -5,13 +5,9 @@
 #include "core/memory.h"
 #include "files/config_records.h"
 #include "files/paths.h"
-#include "menus/players.h"
 #include "platform/platform.h"
-#include "sound/music.h"
 #include "sound/sound_effects.h"
 
-int32_t SoundVolume = 255;
-int32_t MusicVolume = 255;
 int32_t DropoffMode = 0;
 int32_t LowResolutionMode = 0;
 int32_t controlBindings[BindingCount] = {257, 57, 258, 33, 48};
@@ -22,9 +18,16 @@ constexpr const char* ConfigPath = "9:Target.Cfg";
 constexpr int32_t defaultBindings[BindingCount] = {257, 57, 258, 33, 48};
 char configSection[] = "[Config]";
 
+// The volumes are the sound layer's; a volume read goes straight to its setter, which
+// clamps it to 255 and switches the output off at 0.
+IntegerAccessor soundVolumeAccess = {[] { return static_cast<int32_t>(getSoundVolume()); },
+                                     [](int32_t v) { setSoundVolume(static_cast<uint32_t>(v)); }};
+IntegerAccessor musicVolumeAccess = {[] { return static_cast<int32_t>(getMusicVolume()); },
+                                     [](int32_t v) { setMusicVolume(static_cast<uint32_t>(v)); }};
+
 const ConfigRecord configRecords[] = {
-    {"SoundVolume", IntegerValue, &SoundVolume, ConfigDefault(255), 0},
-    {"MusicVolume", IntegerValue, &MusicVolume, ConfigDefault(255), 0},
+    {"SoundVolume", IntegerAccessorValue, &soundVolumeAccess, ConfigDefault(255), 0},
+    {"MusicVolume", IntegerAccessorValue, &musicVolumeAccess, ConfigDefault(255), 0},
     {"TriggerEvent", IntegerValue, &controlBindings[TriggerBinding], ConfigDefault(defaultBindings[0]), 0},
     {"SwitchAimEvent", IntegerValue, &controlBindings[SwitchAimBinding], ConfigDefault(defaultBindings[1]), 0},
     {"ReloadEvent", IntegerValue, &controlBindings[ReloadBinding], ConfigDefault(defaultBindings[2]), 0},
@@ -34,6 +37,8 @@ const ConfigRecord configRecords[] = {
     {"LowResolutionMode", IntegerValue, &LowResolutionMode, ConfigDefault(0), 0},
 };
 const ConfigTable configTable = {configSection, sizeof configRecords / sizeof configRecords[0], configRecords};
+
+const ConfigSections* keptSections = nullptr;
 
 bool loaded = false;
 
@@ -51,38 +56,39 @@ char* temporaryPathFor(const char* path) {
 }
 
 bool writeWholeFile(platform::FileStream* file) {
-    uint32_t length = 0;
-    char* text = writeTable(&configTable, &length);
-    return writeConfigText(file, text, length) && writePlayers(file) && writeHighScores(file);
+    return writeConfigTable(file, &configTable) && (!keptSections || keptSections->write(file));
+}
+
+bool writeLines(platform::FileStream* file, const char* text, uint32_t length) {
+    uint32_t start = 0;
+    for (uint32_t k = 0; k <= length; ++k) {
+        if (k < length && text[k] != '\n') continue;
+        if (platform::writeStream(file, text + start, k - start) != k - start) return false;
+        if (k < length && platform::writeStream(file, "\r\n", 2) != 2) return false;
+        start = k + 1;
+    }
+    return true;
 }
 
 }  // namespace
 
-bool writeConfigText(platform::FileStream* file, char* text, uint32_t length) {
+void keepConfigSections(const ConfigSections* sections) { keptSections = sections; }
+
+bool writeConfigTable(platform::FileStream* file, const ConfigTable* table) {
+    uint32_t length = 0;
+    char* text = writeTable(table, &length);
     // A table that could not be formatted would be missing from the new file.
     if (!text) return false;
-    bool ok = true;
-    uint32_t start = 0;
-    for (uint32_t k = 0; k <= length && ok; ++k) {
-        if (k == length || text[k] == '\n') {
-            ok = platform::writeStream(file, text + start, k - start) == k - start;
-            if (ok && k < length) ok = platform::writeStream(file, "\r\n", 2) == 2;
-            start = k + 1;
-        }
-    }
+    bool written = writeLines(file, text, length);
     freePointer(text);
-    return ok;
+    return written;
 }
 
 void applyConfigurationText(const char* text, uint32_t length) {
     readTable(&configTable, text, length);
-    setSoundVolume(static_cast<uint32_t>(SoundVolume));
-    setMusicVolume(static_cast<uint32_t>(MusicVolume));
-    readPlayers(text, length);
-    readHighScores(text, length);
     for (int b = 0; b < BindingCount; ++b)
         if (!validBinding(controlBindings[b])) controlBindings[b] = defaultBindings[b];
-    recomputeRanks();
+    if (keptSections) keptSections->read(text, length);
 }
 
 void loadConfiguration() {
@@ -94,21 +100,19 @@ void loadConfiguration() {
     freePointer(text);
 }
 
-int saveConfiguration() {
-    SoundVolume = static_cast<int32_t>(getSoundVolume());
-    MusicVolume = static_cast<int32_t>(getMusicVolume());
+bool saveConfiguration() {
     char* path = nativePath(ConfigPath);
     char* temp = path ? temporaryPathFor(path) : nullptr;
-    bool ok = false;
+    bool saved = false;
     if (temp) {
         if (platform::FileStream* file = platform::openStream(temp, "wb")) {
-            ok = writeWholeFile(file) && platform::syncStream(file);
+            saved = writeWholeFile(file) && platform::syncStream(file);
             platform::closeStream(file);
-            ok = ok && platform::replaceFile(temp, path);
-            if (!ok) platform::deleteFile(temp);
+            saved = saved && platform::replaceFile(temp, path);
+            if (!saved) platform::deleteFile(temp);
         }
     }
     freePointer(temp);
     freePointer(path);
-    return ok ? 1 : 0;
+    return saved;
 }

@@ -1,10 +1,14 @@
-// The options of the game and the one file that keeps them with the players and high
-// scores, "9:Target.Cfg".
+// The one file that keeps the options, the players and the high scores, "9:Target.Cfg",
+// and the options of its [Config] section. The sound and music volumes it keeps are the
+// sound layer's own.
 #pragma once
 #include <cstdint>
 
-extern int32_t SoundVolume;
-extern int32_t MusicVolume;
+struct ConfigTable;
+namespace platform {
+struct FileStream;
+}
+
 extern int32_t DropoffMode;
 extern int32_t LowResolutionMode;
 
@@ -15,17 +19,23 @@ extern int32_t controlBindings[BindingCount];
 constexpr int32_t MouseButton1 = 257;
 constexpr int32_t MouseButton3 = 259;
 
+// The sections after [Config], which another module keeps (the players and high scores).
+struct ConfigSections {
+    // Sets the module's state from the file's text (null or empty: its defaults).
+    void (*read)(const char* text, uint32_t length);
+    // Appends the module's sections; false when one cannot be formatted or written.
+    bool (*write)(platform::FileStream* file);
+};
+// Makes the sections part of every later load and save.
+void keepConfigSections(const ConfigSections* sections);
+
 // Reads the file the first time it is called in a run; later calls do nothing.
 void loadConfiguration();
-// Sets the options, players and high scores from the file's text (null or empty: defaults).
+// Sets the options and the kept sections from the file's text (null or empty: defaults).
 void applyConfigurationText(const char* text, uint32_t length);
 // Rewrites the whole file. The new text goes to a file beside it which then replaces the
-// old one, so an interrupted save leaves the previous file whole. 1 on success.
-int saveConfiguration();
-
-namespace platform {
-struct FileStream;
-}
-// Writes a formatted table to the configuration file, each line feed as CR LF, then frees
-// the text. A null text (formatting ran out of memory) fails, so the save keeps the old file.
-bool writeConfigText(platform::FileStream* file, char* text, uint32_t length);
+// old one, so a save that fails or is interrupted leaves the previous file whole.
+bool saveConfiguration();
+// Formats a table into the file, each line feed as CR LF; false when it cannot be
+// formatted (out of memory) or written.
+bool writeConfigTable(platform::FileStream* file, const ConfigTable* table);

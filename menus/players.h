@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "game/catalogue.h"
-#include "platform/platform.h"
 
 constexpr uint32_t RosterSize = 8;
 constexpr uint32_t PreviousScoreCount = 35;
@@ -41,11 +40,13 @@ const char* displayName(const PlayerRecord* player);
 // Lower case, then the first letter of each name upper case.
 void normaliseNames(PlayerRecord* player);
 
-void readPlayers(const char* text, uint32_t length);
-void readHighScores(const char* text, uint32_t length);
-// Formatted sections appended to the stream; false when a write fails.
-bool writePlayers(platform::FileStream* file);
-bool writeHighScores(platform::FileStream* file);
+// The players' and high scores' sections become part of the configuration file, read at
+// every load and written at every save; start-up makes them so before the file is read.
+void keepPlayersInConfiguration();
+
+inline bool isEmptyEntry(const HighScoreEntry& entry) { return entry.Name[0] == '\0'; }
+// Empty entries last, higher scores first, equal scores in the order they came.
+void sortHighScoreTable(uint32_t table);
 
 uint32_t countPlayers();
 void addPlayer(const PlayerRecord* record);

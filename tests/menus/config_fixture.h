@@ -21,6 +21,7 @@ protected:
         setErrorsFatal(0);
         headless::setProgramFolder(folder_.c_str());
         initStandardPrefixes();
+        keepPlayersInConfiguration();
         applyConfigurationText(nullptr, 0);
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "sound/sound_effects.h"
 #include "tests/menus/config_fixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(Configuration, BindingsOutsideTheValidSetAreReset) {
         reload();
         EXPECT_EQ(controlBindings[TriggerBinding], c.trigger) << c.line;
     }
-    EXPECT_EQ(SoundVolume, 999) << "read as it stands";
+    EXPECT_EQ(getSoundVolume(), 255u) << "999 went to the setter, which clamped it";
     ASSERT_EQ(saveConfiguration(), 1);
     EXPECT_NE(fileText().find("SoundVolume = 255\r\n"), std::string::npos) << "the setter clamped it";
 }

@@ -1,9 +1,11 @@
 // Folder scans: the entries of a folder one by one, without "." and "..".
+#include "files/dir_scan.h"
+
 #include <cstring>
 
 #include "core/memory.h"
 #include "files/path_builder.h"
-#include "files/paths.h"
+#include "files/path_conversion.h"
 
 namespace {
 

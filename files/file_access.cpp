@@ -1,7 +1,9 @@
 // Opening, testing and loading files named in the program's path syntax.
+#include "files/file_access.h"
+
 #include "core/errors.h"
 #include "core/memory.h"
-#include "files/paths.h"
+#include "files/path_conversion.h"
 
 namespace {
 

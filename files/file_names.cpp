@@ -1,7 +1,7 @@
 // Extensions of file names.
-#include <cstring>
+#include "files/file_names.h"
 
-#include "files/paths.h"
+#include <cstring>
 
 const char* fileExtension(const char* name) {
     const char* dot = std::strrchr(name, '.');

@@ -1,7 +1,8 @@
 // Chunks of IFF FORM images.
+#include "files/iff_chunks.h"
+
 #include "core/errors.h"
 #include "files/byte_order.h"
-#include "files/paths.h"
 
 namespace {
 

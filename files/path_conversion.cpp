@@ -1,11 +1,15 @@
 // Conversion between the program's path syntax and platform paths.
+#include "files/path_conversion.h"
+
 #include <cstring>
 
 #include "core/errors.h"
 #include "core/memory.h"
 #include "files/path_builder.h"
-#include "files/paths.h"
 #include "files/prefix_table.h"
+#include "files/prefixes.h"
+#include "files/volumes.h"
+#include "platform/platform.h"
 
 namespace {
 

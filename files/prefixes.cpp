@@ -1,9 +1,11 @@
 // The numbered prefixes: folders that paths start from ("9:Target.Rez").
+#include "files/prefixes.h"
+
 #include <cstring>
 
 #include "core/errors.h"
 #include "core/exit_handlers.h"
-#include "files/paths.h"
+#include "files/path_conversion.h"
 #include "files/prefix_table.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/exit_handlers.h"
+#include "files/byte_order.h"
 #include "files/resource_directory.h"
 
 ResourceFile gameResources;

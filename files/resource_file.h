@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/memory.h"
-#include "files/paths.h"
+#include "files/file_access.h"
 
 constexpr uint32_t ResourceMagic = 0x4B56524E;  // "KVRN" read big-endian
 constexpr uint32_t DirectoryTag = 0xFFF1;

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "core/memory.h"
-#include "files/paths.h"
+#include "files/path_conversion.h"
+#include "files/prefixes.h"
+#include "platform/platform.h"
 
 namespace {
 

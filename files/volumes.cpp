@@ -1,10 +1,13 @@
 // Volume labels of the drives, and the music folders that depend on the disc.
+#include "files/volumes.h"
+
 #include <cstring>
 
 #include "core/errors.h"
 #include "core/memory.h"
 #include "files/letter_case.h"
-#include "files/paths.h"
+#include "files/prefixes.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "files/paths.h"
+#include "files/iff_chunks.h"
 #include "fuzz/engine_setup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "files/paths.h"
+#include "files/file_access.h"
 
 struct FlicFrame {
     uint32_t width;

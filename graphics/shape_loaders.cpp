@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "files/byte_order.h"
-#include "files/paths.h"
+#include "files/file_access.h"
 #include "files/resource_file.h"
 #include "graphics/image_decoders.h"
 #include "graphics/pixel_formats.h"

@@ -4,7 +4,8 @@
 
 #include "core/memory.h"
 #include "files/config_records.h"
-#include "files/paths.h"
+#include "files/file_access.h"
+#include "files/path_conversion.h"
 #include "platform/platform.h"
 #include "sound/sound_effects.h"
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "files/paths.h"
+#include "files/file_access.h"
 
 constexpr uint32_t EndedSong = 0xFFFFFFFF;
 constexpr uint32_t MusicTimerPeriod = 250;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "files/byte_order.h"
-#include "files/paths.h"
+#include "files/iff_chunks.h"
 #include "sound/sound_info.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the disc (prefix 21).
 #include <cstring>
 
-#include "files/paths.h"
+#include "files/file_access.h"
 #include "sound/music.h"
 #include "sound/song_numbers.h"
 

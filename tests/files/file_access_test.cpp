@@ -7,7 +7,11 @@
 #include <ctime>
 
 #include "file_tree_fixture.h"
-#include "files/paths.h"
+#include "files/dir_scan.h"
+#include "files/file_access.h"
+#include "files/path_conversion.h"
+#include "files/prefixes.h"
+#include "files/volumes.h"
 
 namespace files_test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/errors.h"
 #include "core/memory.h"
-#include "files/paths.h"
+#include "files/prefixes.h"
 #include "platform/headless/file_tree.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/started_memory.h"

@@ -1,5 +1,10 @@
 // The path syntax: prefixes, expansion, conversion to platform paths, names and chunks.
-#include "files/paths.h"
+#include "files/byte_order.h"
+#include "files/file_access.h"
+#include "files/file_names.h"
+#include "files/iff_chunks.h"
+#include "files/path_conversion.h"
+#include "files/prefixes.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // load alone; nothing is read or written outside the file or its blocks.
 #include <functional>
 
+#include "files/byte_order.h"
 #include "files/decompression.h"
 #include "files/resource_directory.h"
 #include "resource_fixture.h"

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "files/paths.h"
+#include "files/file_access.h"
+#include "files/prefixes.h"
 #include "menus/configuration.h"
 #include "menus/players.h"
 #include "platform/headless/harness.h"

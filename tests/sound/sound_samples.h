@@ -10,7 +10,7 @@
 
 #include "core/errors.h"
 #include "core/memory.h"
-#include "files/paths.h"
+#include "files/prefixes.h"
 #include "files/resource_file.h"
 #include "sound/music.h"
 #include "sound/sound_effects.h"

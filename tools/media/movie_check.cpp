@@ -6,10 +6,10 @@
 
 #include "core/errors.h"
 #include "core/memory.h"
-#include "files/paths.h"
+#include "files/path_conversion.h"
 #include "graphics/flic_player.h"
-#include "tools/authoring/picture.h"
 #include "platform/png/png_writer.h"
+#include "tools/authoring/picture.h"
 #include "tools/media/media_check.h"
 
 namespace {

@@ -35,14 +35,16 @@ void brassFill(cairo_t* cr, const Area& a) {
     cairo_stroke(cr);
 }
 
-void chevron(cairo_t* cr, const Area& a, double y, double size) {
-    const double mx = a.centreX(), half = a.width * 0.30, thick = size;
-    cairo_move_to(cr, mx - half, y + half * 0.62);
+// A chevron whose point is at y, `half` wide to each side: it stays inside the shield
+// where the shield narrows towards its point.
+void chevron(cairo_t* cr, const Area& a, double y, double thick, double half) {
+    const double mx = a.centreX(), rise = half * 0.55;
+    cairo_move_to(cr, mx - half, y + rise);
     cairo_line_to(cr, mx, y);
-    cairo_line_to(cr, mx + half, y + half * 0.62);
-    cairo_line_to(cr, mx + half, y + half * 0.62 + thick);
+    cairo_line_to(cr, mx + half, y + rise);
+    cairo_line_to(cr, mx + half, y + rise + thick);
     cairo_line_to(cr, mx, y + thick);
-    cairo_line_to(cr, mx - half, y + half * 0.62 + thick);
+    cairo_line_to(cr, mx - half, y + rise + thick);
     cairo_close_path(cr);
     brassFill(cr, a);
 }
@@ -65,6 +67,18 @@ void drawInsignia(const Canvas& canvas, const Area& a, int rank) {
     cairo_set_source(cr, rim.get());
     cairo_set_line_width(cr, std::max(1.0, a.width / 30.0));
     cairo_stroke(cr);
+    // The enamel's gloss, towards the light.
+    cairo_save(cr);
+    shieldPath(cr, a);
+    cairo_clip(cr);
+    cairo_pattern_t* gloss = cairo_pattern_create_radial(a.left + a.width * 0.3, a.top + a.height * 0.2, 1,
+                                                         a.left + a.width * 0.3, a.top + a.height * 0.2, a.width * 0.7);
+    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 0.9, 0.22);
+    cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 0.9, 0);
+    cairo_set_source(cr, gloss);
+    cairo_paint(cr);
+    cairo_pattern_destroy(gloss);
+    cairo_restore(cr);
     const double unit = a.height / 34.0;
     const double thick = 4.2 * unit;
     switch (rank) {
@@ -75,18 +89,18 @@ void drawInsignia(const Canvas& canvas, const Area& a, int rank) {
         case 1:
         case 2:
         case 3: {
-            const double pitch = 6.5 * unit;
-            const double first = a.centreY() - (rank - 1) * pitch / 2 - 4 * unit;
-            for (int i = 0; i < rank; ++i) chevron(cr, a, first + i * pitch, thick);
+            const double pitch = 6.2 * unit, half = a.width * 0.27;
+            const double first = a.top + 15.5 * unit - (rank - 1) * pitch / 2 - 3 * unit;
+            for (int i = 0; i < rank; ++i) chevron(cr, a, first + i * pitch, thick, half);
             break;
         }
         case 4:
-            star(cr, a, a.centreX(), a.centreY() - 0.5 * unit, 10 * unit);
+            star(cr, a, a.centreX(), a.centreY() - 1.5 * unit, 9.5 * unit);
             break;
         default:
-            star(cr, a, a.centreX(), a.top + 12.5 * unit, 7.5 * unit);
-            chevron(cr, a, a.top + 19 * unit, thick * 0.85);
-            chevron(cr, a, a.top + 24.5 * unit, thick * 0.85);
+            star(cr, a, a.centreX(), a.top + 10 * unit, 6.5 * unit);
+            chevron(cr, a, a.top + 16 * unit, thick * 0.8, a.width * 0.24);
+            chevron(cr, a, a.top + 21 * unit, thick * 0.8, a.width * 0.21);
             break;
     }
 }

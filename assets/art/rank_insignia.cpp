@@ -71,13 +71,7 @@ void drawInsignia(const Canvas& canvas, const Area& a, int rank) {
     cairo_save(cr);
     shieldPath(cr, a);
     cairo_clip(cr);
-    cairo_pattern_t* gloss = cairo_pattern_create_radial(a.left + a.width * 0.3, a.top + a.height * 0.2, 1,
-                                                         a.left + a.width * 0.3, a.top + a.height * 0.2, a.width * 0.7);
-    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 0.9, 0.22);
-    cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 0.9, 0);
-    cairo_set_source(cr, gloss);
-    cairo_paint(cr);
-    cairo_pattern_destroy(gloss);
+    lightPool(cr, a.left + a.width * 0.3, a.top + a.height * 0.2, a.width * 0.7, {1, 1, 0.9}, 0.22);
     cairo_restore(cr);
     const double unit = a.height / 34.0;
     const double thick = 4.2 * unit;

@@ -88,12 +88,7 @@ void drawEmblemCard(const Canvas& canvas) {
     cairo_arc(cr, cx, cy, r - 6, 0, 2 * M_PI);
     cairo_arc_negative(cr, cx, cy, r - 30, 2 * M_PI, 0);
     cairo_clip(cr);
-    cairo_pattern_t* sheen = cairo_pattern_create_radial(cx - r * 0.5, cy - r * 0.55, 4, cx - r * 0.5, cy - r * 0.55, r);
-    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 0.98, 0.88, 0.55);
-    cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 0.98, 0.88, 0);
-    cairo_set_source(cr, sheen);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sheen);
+    lightPool(cr, cx - r * 0.5, cy - r * 0.55, r, {1, 0.98, 0.88}, 0.55);
     cairo_restore(cr);
     for (double side : {-1.0, 1.0})
         domedDisc(cr, cx + side * (r - 17), cy, 3.5, {{1.0, 0.9, 0.6}, {0.6, 0.42, 0.12}, {0.3, 0.18, 0.04}, 0.5, 0.6, 0.6});

@@ -139,6 +139,15 @@ void domedDisc(cairo_t* cr, double x, double y, double radius, const Dome& dome)
     cairo_restore(cr);
 }
 
+void lightPool(cairo_t* cr, double x, double y, double radius, Tone colour, double alpha) {
+    cairo_pattern_t* pool = cairo_pattern_create_radial(x, y, 1, x, y, radius);
+    cairo_pattern_add_color_stop_rgba(pool, 0, colour.r, colour.g, colour.b, alpha);
+    cairo_pattern_add_color_stop_rgba(pool, 1, colour.r, colour.g, colour.b, 0);
+    cairo_set_source(cr, pool);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pool);
+}
+
 void backdrop(const Canvas& canvas, const Pattern& material, double clearRadius, double fullRadius, double strength) {
     cairo_t* cr = canvas.cr();
     cairo_set_source(cr, material.get());

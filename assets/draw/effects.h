@@ -42,6 +42,9 @@ void vignette(cairo_t* cr, const Area& area, double clearRadius, double fullRadi
 void radialPolygon(cairo_t* cr, double cx, double cy, int points, double startAngle,
                    const std::function<double(int)>& radius);
 
+// Light falling on a spot: `colour` at `alpha` in its middle, fading out at `radius`,
+// painted over the current clip.
+void lightPool(cairo_t* cr, double x, double y, double radius, Tone colour, double alpha);
 // Covers the canvas with a material that darkens towards the edges as `vignette` does.
 void backdrop(const Canvas& canvas, const Pattern& material, double clearRadius, double fullRadius, double strength);
 // A polished brass disc, with a soft shadow when shadowBlur is above 0.

@@ -1,13 +1,9 @@
 // A started memory manager and quiet error reports, once per fuzzing process.
 #pragma once
 #include "core/errors.h"
-#include "core/memory.h"
+#include "tests/support/started_memory.h"
 
 inline void startFuzzMemory() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    superChunkSize = uint64_t{256} << 20;
-    startMemoryManager();
+    startMemoryOnce(uint64_t{256} << 20);
     setErrorsFatal(0);
 }

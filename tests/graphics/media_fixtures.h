@@ -11,6 +11,7 @@
 #include "core/memory.h"
 #include "tests/support/command_run.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/started_memory.h"
 #include "tests/support/temp_folder.h"
 #include "tools/authoring/picture.h"
 
@@ -23,7 +24,7 @@ using Bytes = std::vector<uint8_t>;
 class EngineEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        startMemoryManager();
+        startMemoryOnce(maxSuperChunkSize);
         setErrorsFatal(0);
     }
 };

@@ -1,5 +1,7 @@
 #include "tools/authoring/bmp_writer.h"
 
+#include "tools/authoring/run_scanner.h"
+
 namespace authoring {
 
 namespace {
@@ -36,39 +38,26 @@ void finishSizes(Bytes& out) {
     patchLe32(out, 34, static_cast<uint32_t>(out.size()) - offset);
 }
 
-size_t runLength(const uint8_t* row, size_t at, size_t width) {
-    size_t n = 1;
-    while (at + n < width && n < 255 && row[at + n] == row[at]) ++n;
-    return n;
-}
-
-// Repeats of 2 or more become encoded runs; stretches of 3 or more single bytes become
-// literal runs (padded to an even count); a stretch of 1 or 2 becomes runs of 1.
+// Repeats become encoded runs; literals of 3 or more bytes become literal runs (padded to
+// an even count); a literal of 1 or 2 becomes runs of 1.
 void putRle8Row(Bytes& out, const uint8_t* row, size_t width, bool last) {
-    size_t at = 0;
-    while (at < width) {
-        const size_t run = runLength(row, at, width);
-        if (run >= 2) {
-            putByte(out, static_cast<uint32_t>(run));
+    auto same = [&](size_t a, size_t b) { return row[a] == row[b]; };
+    scanRuns(0, width, 255, 255, same, [&](size_t at, size_t length, bool repeat) {
+        if (repeat) {
+            putByte(out, static_cast<uint32_t>(length));
             putByte(out, row[at]);
-            at += run;
-            continue;
-        }
-        size_t literal = 1;
-        while (at + literal < width && literal < 255 && runLength(row, at + literal, width) < 2) ++literal;
-        if (literal < 3) {
-            for (size_t i = 0; i < literal; ++i) {
+        } else if (length < 3) {
+            for (size_t i = 0; i < length; ++i) {
                 putByte(out, 1);
                 putByte(out, row[at + i]);
             }
         } else {
             putByte(out, 0);
-            putByte(out, static_cast<uint32_t>(literal));
-            putBytes(out, row + at, literal);
-            if (literal & 1) putByte(out, 0);
+            putByte(out, static_cast<uint32_t>(length));
+            putBytes(out, row + at, length);
+            if (length & 1) putByte(out, 0);
         }
-        at += literal;
-    }
+    });
     putByte(out, 0);
     putByte(out, last ? 1 : 0);  // end of bitmap after the top row, else end of line
 }

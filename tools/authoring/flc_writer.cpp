@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "tools/authoring/run_scanner.h"
+
 namespace authoring {
 
 namespace {
@@ -34,11 +36,6 @@ struct LineCoder {
     bool same(const uint8_t* line, size_t a, size_t b) const {
         return std::memcmp(line + a * elementSize, line + b * elementSize, elementSize) == 0;
     }
-    size_t repeatLength(const uint8_t* line, size_t at, size_t end) const {
-        size_t n = 1;
-        while (at + n < end && n < 128 && same(line, at, at + n)) ++n;
-        return n;
-    }
 
     // Splits changed stretches into packets; gaps of one unchanged element are sent along.
     std::vector<Packet> packets(const uint8_t* before, const uint8_t* after) const {
@@ -55,18 +52,12 @@ struct LineCoder {
             while (end < elements && (changed(before, after, end) ||
                                       (end + 1 < elements && changed(before, after, end + 1))))
                 ++end;
-            for (size_t at = first; at < end; skip = 0) {
-                const size_t repeat = repeatLength(after, at, end);
-                if (repeat >= 2) {
-                    result.push_back({skip, -static_cast<int>(repeat), at});
-                    at += repeat;
-                    continue;
-                }
-                size_t literal = 1;
-                while (at + literal < end && literal < 127 && repeatLength(after, at + literal, end) < 2) ++literal;
-                result.push_back({skip, static_cast<int>(literal), at});
-                at += literal;
-            }
+            auto same = [&](size_t a, size_t b) { return this->same(after, a, b); };
+            scanRuns(first, end, 128, 127, same, [&](size_t at, size_t length, bool repeat) {
+                const int count = static_cast<int>(length);
+                result.push_back({skip, repeat ? -count : count, at});
+                skip = 0;
+            });
             pos = end;
         }
         return result;
@@ -139,27 +130,22 @@ bool putColours(Bytes& out, const Palette* before, const Palette& after, FlicCol
 // Every line: an ignored packet count, then repeats (positive) and literals (negative).
 void putByteRun(Bytes& out, const FrameStep& step) {
     const size_t start = beginSubchunk(out, ByteRun);
-    const LineCoder bytes{1, step.width};
     for (size_t y = 0; y < step.height; ++y) {
         const uint8_t* row = step.rowAfter(y);
         const size_t countAt = out.size();
         putByte(out, 0);
         uint32_t packets = 0;
-        for (size_t x = 0; x < step.width; ++packets) {
-            const size_t repeat = std::min<size_t>(bytes.repeatLength(row, x, step.width), 127);
-            if (repeat >= 2) {
-                putByte(out, static_cast<uint32_t>(repeat));
+        auto same = [&](size_t a, size_t b) { return row[a] == row[b]; };
+        scanRuns(0, step.width, 127, 128, same, [&](size_t x, size_t length, bool repeat) {
+            ++packets;
+            if (repeat) {
+                putByte(out, static_cast<uint32_t>(length));
                 putByte(out, row[x]);
-                x += repeat;
-                continue;
+            } else {
+                putByte(out, static_cast<uint32_t>(-static_cast<int>(length) & 0xFF));
+                putBytes(out, row + x, length);
             }
-            size_t literal = 1;
-            while (x + literal < step.width && literal < 128 && bytes.repeatLength(row, x + literal, step.width) < 2)
-                ++literal;
-            putByte(out, static_cast<uint32_t>(-static_cast<int>(literal) & 0xFF));
-            putBytes(out, row + x, literal);
-            x += literal;
-        }
+        });
         out[countAt] = static_cast<uint8_t>(std::min<uint32_t>(packets, 255));
     }
     endSubchunk(out, start);

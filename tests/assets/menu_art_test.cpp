@@ -294,6 +294,28 @@ TEST_F(MenuArt, EveryWeaponsTextFitsTheInformationScreen) {
     }
 }
 
+// The map's places are drawn inside the spots that choose them, each named there on a
+// plaque, and the panel across the top hides none of them.
+TEST_F(MenuArt, EveryPlaceOfTheMapIsNamedInsideItsSpot) {
+    const Screen map = compose({mapPicture, mapPanelPicture});
+    for (const MapSpot& spot : mapSpots) {
+        EXPECT_GE(spot.area.top, mapPanelBounds.bottom) << "the panel covers a spot of the map";
+        if (spot.action == NoSpotAction) continue;
+        int lettering = 0;
+        for (int y = spot.area.top; y < spot.area.bottom; ++y)
+            for (int x = spot.area.left; x < spot.area.right; ++x) {
+                const Rgb c = map.at(x, y);
+                lettering += c.r > 200 && c.g > 185 && c.b > 140 && c.b < c.r - 25;  // cream, not white
+            }
+        EXPECT_GT(lettering, 20) << "the spot at " << spot.area.left << ", " << spot.area.top
+                                 << " shows no name of its place";
+    }
+    const Rect& weapon = mapWeaponButtonBounds;
+    EXPECT_LE(weapon.bottom, mapPanelBounds.bottom);
+    EXPECT_LE(mapRankInsigniaBounds.bottom, mapPanelBounds.bottom);
+    EXPECT_LE(mapRankInsigniaBounds.right, weapon.left) << "the insignia and the weapon overlap";
+}
+
 // Typed names are cream letters in a medium-dark warm box with a blue caret under them:
 // 16-bit colour draws the caret pure blue, 8-bit colour entry 31 of the game palette.
 TEST_F(MenuArt, NameFieldsAreWarmAndMediumDarkSoLettersAndCaretRead) {

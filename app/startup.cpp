@@ -7,7 +7,6 @@
 #include "files/decompression.h"
 #include "files/prefixes.h"
 #include "files/resource_file.h"
-#include "files/volumes.h"
 #include "graphics/display.h"
 #include "graphics/fills.h"
 #include "graphics/fonts.h"

@@ -10,17 +10,9 @@
 
 namespace {
 
-Handle prefixes[PrefixCount];
 bool exitHandlerAdded = false;
 
-void clearSlot(uint32_t number) {
-    if (prefixes[number]) freeHandle(prefixes[number]);
-    prefixes[number] = nullptr;
-}
-
 }  // namespace
-
-Handle prefixHandle(uint32_t number) { return number < PrefixCount ? prefixes[number] : nullptr; }
 
 int setPrefix(uint32_t number, const char* path) {
     if (!exitHandlerAdded) {
@@ -32,7 +24,7 @@ int setPrefix(uint32_t number, const char* path) {
         return -1;
     }
     if (!path || !*path) {
-        clearSlot(number);
+        fillPrefixSlot(number, nullptr);
         return 0;
     }
     char* expanded = expandPath(path);
@@ -40,14 +32,13 @@ int setPrefix(uint32_t number, const char* path) {
     uint32_t length = static_cast<uint32_t>(std::strlen(expanded));
     if (length == 0) {
         freePointer(expanded);
-        clearSlot(number);
+        fillPrefixSlot(number, nullptr);
         return 0;
     }
     Handle text = allocHandle(length + 1, 0);
     if (text) {
         std::memcpy(deref(text), expanded, length + 1);
-        clearSlot(number);
-        prefixes[number] = text;
+        fillPrefixSlot(number, text);
     }
     freePointer(expanded);
     return text ? 0 : -1;
@@ -58,10 +49,12 @@ char* getPrefix(uint32_t number) {
         reportError("Invalid prefix number\n");
         return nullptr;
     }
-    if (!prefixes[number]) return static_cast<char*>(allocPointerZeroed(1));
-    uint32_t size = handleSize(prefixes[number]);
+    Handle text = prefixHandle(number);
+    if (!text) return static_cast<char*>(allocPointerZeroed(1));
+    uint32_t size = handleSize(text);
     char* copy = static_cast<char*>(allocPointer(size));
-    if (copy) std::memcpy(copy, deref(prefixes[number]), size);
+    // The copy's allocation may have moved the text: it is read through the handle.
+    if (copy) std::memcpy(copy, deref(text), size);
     return copy;
 }
 
@@ -82,5 +75,5 @@ void prefixToParent(uint32_t number) {
 }
 
 void freeAllPrefixes() {
-    for (uint32_t n = 0; n < PrefixCount; ++n) clearSlot(n);
+    for (uint32_t n = 0; n < PrefixCount; ++n) fillPrefixSlot(n, nullptr);
 }

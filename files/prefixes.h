@@ -14,3 +14,6 @@ void freeAllPrefixes();
 // 8 the current folder, 9 the program's folder, 34 the system folder, 32 its device and
 // 33 the Windows folder.
 void initStandardPrefixes();
+// Prefixes 20 (installed music) and 21 (the music folder of the disc labelled "Dravik"
+// when it is present, else the installed one).
+void initMusicPrefixes();

@@ -1,10 +1,12 @@
-// The prefixes set at start-up: the current folder, the program's folder and the
-// system folders.
+// The prefixes set at start-up: the current folder, the program's folder, the system
+// folders and the music folders.
 #include <cstring>
 
+#include "core/errors.h"
 #include "core/memory.h"
 #include "files/path_conversion.h"
 #include "files/prefixes.h"
+#include "files/volumes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -43,4 +45,15 @@ void initStandardPrefixes() {
         }
     }
     setPrefixToFolder(33, platform::windowsFolder);
+}
+
+void initMusicPrefixes() {
+    setPrefix(20, "9:Music");
+    setPrefix(21, "9:Music");
+    int32_t disc = findVolume(":Dravik:");
+    if (disc < 0) return;
+    char device[16] = ".D";
+    char* end = formatDecimal(static_cast<uint32_t>(disc), device + 2, 0);
+    std::memcpy(end, ":Music", 7);
+    setPrefix(21, device);
 }

@@ -6,7 +6,6 @@
 #include "core/errors.h"
 #include "core/memory.h"
 #include "files/letter_case.h"
-#include "files/prefixes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -43,15 +42,4 @@ int32_t findVolume(const char* name) {
     }
     setErrorsFatal(wasFatal);
     return found;
-}
-
-void initMusicPrefixes() {
-    setPrefix(20, "9:Music");
-    setPrefix(21, "9:Music");
-    int32_t disc = findVolume(":Dravik:");
-    if (disc < 0) return;
-    char device[16] = ".D";
-    char* end = formatDecimal(static_cast<uint32_t>(disc), device + 2, 0);
-    std::memcpy(end, ":Music", 7);
-    setPrefix(21, device);
 }

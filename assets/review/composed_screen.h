@@ -15,7 +15,7 @@
 struct DrawnPicture {
     int number;
     int dx = 0, dy = 0;
-    DrawnPicture(int n) : number(n) {}  // NOLINT: a plain number draws the picture in place
+    DrawnPicture(int n) : number(n) {}  // a plain number draws the picture in place
     DrawnPicture(int n, int x, int y) : number(n), dx(x), dy(y) {}
 };
 

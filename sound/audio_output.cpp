@@ -3,6 +3,7 @@
 #include "core/exit_handlers.h"
 #include "core/poll.h"
 #include "sound/music.h"
+#include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
 #include "sound/voices.h"
 
@@ -94,7 +95,7 @@ void stopSoundEffects() {
 }
 
 void stopMusicOutput() {
-    selectSong(0);
+    selectSong(NoSong);
     stopOutput(MusicOutput, MusicShutdownSlot);
 }
 

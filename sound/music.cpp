@@ -2,10 +2,11 @@
 // that keeps the refill off a stream being taken apart.
 #include "sound/music.h"
 
-#include "core/poll.h"
 #include "core/memory.h"
+#include "core/poll.h"
 #include "core/ticks.h"
 #include "sound/music_stream.h"
+#include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
 #include "sound/voices.h"
 
@@ -113,13 +114,13 @@ void openSong(const char* name) {
 }  // namespace
 
 void selectSong(uint32_t n) {
-    uint32_t song = (audioOptions & MusicWanted) ? n : 0;
+    uint32_t song = (audioOptions & MusicWanted) ? n : NoSong;
     music.loops.store(loopNextSound, std::memory_order_relaxed);
     loopNextSound = 0;
     uint32_t current = music.current.load(std::memory_order_acquire);
     if (song == current) return;
-    if (current != 0) closeSong();
-    if (song == 0) return;
+    if (current != NoSong) closeSong();
+    if (song == NoSong) return;
     music.current.store(song, std::memory_order_release);
     char name[SongFileNameSize];
     openSong(songFileName(song, name));

@@ -3,6 +3,7 @@
 #include "core/memory.h"
 #include "files/resource_file.h"
 #include "sound/music.h"
+#include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
 #include "sound/voices.h"
 
@@ -62,7 +63,7 @@ void stopSound(uint32_t reference) {
         uint32_t v = voiceOf(reference);
         // The stream is dismantled only the music's own way, with its timer stopped first.
         if (v == musicVoice)
-            selectSong(0);
+            selectSong(NoSong);
         else if (v < voiceCount)
             stopVoice(v);
         return;

@@ -1,8 +1,8 @@
 // The picture gallery: an album page with the photograph's frame and three buttons that
 // have pressed pictures only, so the page itself shows them at rest.
 #pragma once
-#include "menus/layouts/button_layout.h"
 #include "graphics/screen_geometry.h"
+#include "menus/layouts/button_layout.h"
 
 inline constexpr int galleryBackground = 96;
 // Picture first + index, index 0 to galleryPictureCount - 1, each filling the frame.

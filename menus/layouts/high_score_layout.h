@@ -1,8 +1,8 @@
 // The high-score table: background and pieces, the previous and next buttons, and where
 // the headings and the five rows go.
 #pragma once
-#include "menus/layouts/button_layout.h"
 #include "graphics/screen_geometry.h"
+#include "menus/layouts/button_layout.h"
 
 inline constexpr int highScoreBackground = 284;
 // Drawn after the background in this order: the heading, the name plate that carries

@@ -2,8 +2,8 @@
 // click areas that give a field the focus), the height and weight steppers (pressed
 // pictures only, so each is an invisible hot spot until held) and where the figures go.
 #pragma once
-#include "menus/layouts/button_layout.h"
 #include "graphics/screen_geometry.h"
+#include "menus/layouts/button_layout.h"
 
 // Drawn in this order: 131, the three field boxes, 135, 136.
 inline constexpr int playerFormPicture = 131;

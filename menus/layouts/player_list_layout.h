@@ -2,8 +2,8 @@
 // each row's name goes, and the delete-mode notice. The rank insignia of each row are in
 // rank_insignia_layout.h.
 #pragma once
-#include "menus/layouts/rank_insignia_layout.h"
 #include "graphics/screen_geometry.h"
+#include "menus/layouts/rank_insignia_layout.h"
 
 inline constexpr int playerListBackground = 85;
 inline constexpr int playerListBoxPicture = 86;

@@ -1,8 +1,8 @@
 // The weapon information screen: its pictures, where its texts go, the box of the
 // weapon's movie and of the weapon's two pictures, which stay clear of every text.
 #pragma once
-#include "menus/layouts/button_layout.h"
 #include "graphics/screen_geometry.h"
+#include "menus/layouts/button_layout.h"
 
 inline constexpr int weaponInfoBackground = 1536;
 inline constexpr int weaponInfoBackgroundOverlay = 1541;  // drawn second

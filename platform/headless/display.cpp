@@ -4,9 +4,9 @@
 
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
+#include "platform/png/png_writer.h"
 #include "platform/software/display_backend.h"
 #include "platform/software/frame_conversion.h"
-#include "platform/png/png_writer.h"
 
 namespace {
 

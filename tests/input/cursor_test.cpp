@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "core/errors.h"
 #include "app/main_loop.h"
+#include "core/errors.h"
 #include "core/frame_state.h"
 #include "core/memory.h"
 #include "graphics/display.h"

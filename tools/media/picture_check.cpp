@@ -8,8 +8,8 @@
 
 #include "core/errors.h"
 #include "graphics/image_decoders.h"
-#include "tools/authoring/picture.h"
 #include "platform/png/png_writer.h"
+#include "tools/authoring/picture.h"
 #include "tools/media/media_check.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "files/byte_order.h"
+#include "platform/png/png_writer.h"
 #include "rez.h"
 #include "tools/authoring/picture.h"
-#include "platform/png/png_writer.h"
 
 namespace rez {
 

@@ -2,8 +2,6 @@
 
 #include <future>
 #include <stdexcept>
-#include <tuple>
-#include <utility>
 #include <string>
 
 #include "assets/art/stage_pictures.h"
@@ -11,6 +9,7 @@
 #include "assets/image/game_palette.h"
 #include "assets/output/game_folder.h"
 #include "assets/review/review_sheets.h"
+#include "assets/review/song_sheets.h"
 #include "assets/review/sound_sheets.h"
 #include "assets/type/stage_fonts.h"
 
@@ -35,12 +34,15 @@ void checkAgainstCatalogue(int number, ResourceKind made) {
 
 AssetSet buildAssetSet() {
     AssetSet set;
-    // The sounds share nothing with the drawing, so they are made on a second thread.
-    auto sounds = std::async(std::launch::async, [] { return std::make_pair(stageSoundEffects(), stageSongs()); });
+    // The sounds share nothing with the drawing, so they are made on threads of their own
+    // (each song on its own, inside stageSongs).
+    auto sounds = std::async(std::launch::async, stageSoundEffects);
+    auto songs = std::async(std::launch::async, stageSongs);
     set.pictures = renderPictures(stagePictures());
     for (const FontDesign& design : stageFonts()) set.fonts.push_back(rasteriseFont(design));
     set.gamePalette = buildGamePalette(set.pictures, set.fonts);
-    std::tie(set.sounds, set.songs) = sounds.get();
+    set.sounds = sounds.get();
+    set.songs = songs.get();
     return set;
 }
 
@@ -60,6 +62,7 @@ void writeAssetSet(const AssetSet& set, const std::string& gameDir) {
 
 void writeAssetReview(const AssetSet& set, const std::string& folder) {
     writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts);
+    writeSongSheets(folder + "/music", set.songs);
     // The effects as loose WAVE files, to be listened to one by one, and on sheets.
     for (const SoundEffect& effect : set.sounds)
         writeFile(folder + "/sounds/" + std::to_string(effect.number) + ".wav", encodeEffect(effect));

@@ -1,14 +1,16 @@
 // A song as a score: parts of notes in beats, played by instruments, mixed in stereo
-// with a shared hall, and rendered as a loop that wraps without a seam.
+// in a shared hall, mastered, and rendered as a loop that wraps without a seam.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "assets/audio/instruments.h"
+#include "assets/audio/mastering.h"
 
 struct Note {
     double beat;    // start, from the top of the song
     double beats;   // how long it is held
-    double pitch;   // MIDI note number (drums: only the timpani use it)
+    double pitch;   // MIDI note number (drums: only the pitched ones use it)
     float velocity;
 };
 
@@ -16,7 +18,7 @@ struct Part {
     Instrument instrument;
     float gain;
     float pan;     // -1 left .. 1 right
-    float hall;    // share sent to the reverberator
+    float hall;    // share sent to the hall
     std::vector<Note> notes;
 };
 
@@ -28,4 +30,4 @@ struct Score {
 
 // Interleaved stereo, exactly the loop's length: sound that rings past the end is
 // folded onto the start, as it would be heard when the song wraps.
-std::vector<int16_t> renderLoop(const Score& score);
+std::vector<int16_t> renderLoop(const Score& score, double loudness = musicLoudness);

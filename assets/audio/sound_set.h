@@ -13,9 +13,17 @@ struct SoundEffect {
     std::string name;              // what it is, for the review
 };
 
+// Where a section of a song begins, for the review sheets.
+struct SongSection {
+    std::string name;
+    double seconds = 0;
+};
+
 struct Song {
+    int number = 0;
     std::string fileName;          // "Song03.Aif"
     std::vector<int16_t> samples;  // stereo, left first; loops from its end to its start
+    std::vector<SongSection> sections;
 };
 
 std::vector<SoundEffect> stageSoundEffects();

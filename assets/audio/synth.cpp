@@ -1,6 +1,7 @@
 #include "assets/audio/synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,16 +21,45 @@ double polyBlep(double t, double dt) {
     return 0;
 }
 
+constexpr int sineTableSize = 4096;
+
+const std::array<float, sineTableSize + 1>& sineTable() {
+    static const auto table = [] {
+        std::array<float, sineTableSize + 1> t{};
+        for (int i = 0; i <= sineTableSize; ++i) t[size_t(i)] = float(stableSin(2 * M_PI * i / sineTableSize));
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
 
 double midiFrequency(double note) { return 440.0 * stablePow(2.0, (note - 69) / 12.0); }
+
+double centsRatio(double cents) { return stablePow(2.0, cents / 1200); }
+
+double decayFactor(double seconds) { return stableExp(-1.0 / (seconds * audioRate)); }
+
+float tableSine(double x) {
+    const double u = (x - std::floor(x)) * sineTableSize;
+    const int i = std::min(int(u), sineTableSize - 1);
+    const float frac = float(u - i);
+    const auto& t = sineTable();
+    return t[size_t(i)] + (t[size_t(i) + 1] - t[size_t(i)]) * frac;
+}
 
 float Oscillator::next(double frequency) {
     const double dt = frequency / audioRate;
     double v = 0;
     switch (shape_) {
-        case Sine: v = stableSin(2 * M_PI * phase_); break;
+        case Sine: v = tableSine(phase_); break;
         case Saw: v = 2 * phase_ - 1 - polyBlep(phase_, dt); break;
+        case Square: {
+            const double half = phase_ < 0.5 ? phase_ + 0.5 : phase_ - 0.5;
+            v = (phase_ < 0.5 ? 1 : -1) + polyBlep(phase_, dt) - polyBlep(half, dt);
+            break;
+        }
+        case Triangle: v = phase_ < 0.5 ? 4 * phase_ - 1 : 3 - 4 * phase_; break;
     }
     phase_ += dt;
     if (phase_ >= 1) phase_ -= 1;
@@ -49,7 +79,11 @@ float Envelope::at(double t, double hold) const {
 
 float Filter::next(float in, double cutoff, double resonance) {
     // The trapezoidal state-variable form: stable for every cutoff below half the rate.
-    const double g = stableTan(M_PI * std::clamp(cutoff, 10.0, audioRate * 0.45) / audioRate);
+    if (cutoff != cutoff_) {
+        cutoff_ = cutoff;
+        g_ = stableTan(M_PI * std::clamp(cutoff, 10.0, audioRate * 0.45) / audioRate);
+    }
+    const double g = g_;
     const double k = 1 / std::max(resonance, 0.5);
     const double v1 = (bandState_ + g * (in - lowState_)) / (1 + g * (g + k));
     const double v2 = lowState_ + g * v1;
@@ -60,21 +94,36 @@ float Filter::next(float in, double cutoff, double resonance) {
     return float(in - k * v1 - v2);
 }
 
-Samples pluckedString(double frequency, double seconds, float brightness, uint64_t seed) {
-    const size_t period = std::max<size_t>(2, size_t(audioRate / frequency + 0.5));
+Samples pluckedString(double frequency, double seconds, float brightness, uint64_t seed, float sustain) {
+    // Averaging a sample with its successor shortens the loop by half a sample; a first
+    // order allpass adds back the fraction (0.5 to 1.5 samples), so every pitch is in
+    // tune, not only those whose period is a whole number of samples.
+    const double period = std::max(3.0, audioRate / frequency);
+    const size_t length = size_t(period);
+    const double fraction = period - double(length) + 0.5;
+    const float allpass = float((1 - fraction) / (1 + fraction));
     Noise noise(seed);
-    std::vector<float> line(period);
+    std::vector<float> line(length);
     float smooth = 0;
     for (float& v : line) {
         smooth = smooth + brightness * (noise.next() - smooth);
         v = smooth;
     }
+    float mean = 0;
+    for (float v : line) mean += v;
+    mean /= float(length);
+    for (float& v : line) v -= mean;  // no DC held in the loop
     Samples out(size_t(sampleCount(seconds)));
     size_t at = 0;
+    float previousIn = 0, previousOut = 0;
     for (float& s : out) {
-        const size_t next = (at + 1) % period;
+        const size_t next = (at + 1) % length;
         const float v = line[at];
-        line[at] = 0.996f * 0.5f * (v + line[next]);
+        const float averaged = sustain * 0.5f * (v + line[next]);
+        const float tuned = allpass * averaged + previousIn - allpass * previousOut;
+        previousIn = averaged;
+        previousOut = tuned;
+        line[at] = tuned;
         s = v;
         at = next;
     }

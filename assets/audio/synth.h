@@ -11,11 +11,18 @@ using Samples = std::vector<float>;
 
 inline int sampleCount(double seconds) { return int(seconds * audioRate + 0.5); }
 double midiFrequency(double note);
+// 2^(cents / 1200): the frequency ratio of a detune.
+double centsRatio(double cents);
+// The per-sample factor of an exponential decay that falls by e in `seconds`.
+double decayFactor(double seconds);
+
+// sin(2 pi x) from a table: exact to about -120 dB, and cheap enough for every voice.
+float tableSine(double x);
 
 // Band-limited oscillators (polyBLEP); phase runs 0..1.
 class Oscillator {
 public:
-    enum Shape { Sine, Saw };
+    enum Shape { Sine, Saw, Square, Triangle };
     explicit Oscillator(Shape shape, double phase = 0) : shape_(shape), phase_(phase) {}
     float next(double frequency);
 
@@ -31,7 +38,8 @@ struct Envelope {
     double length(double hold) const { return hold + release; }
 };
 
-// A resonant state-variable filter.
+// A resonant state-variable filter. The coefficient is worked out again only when the
+// cutoff changes, so a filter swept at a control rate costs little.
 class Filter {
 public:
     enum Mode { LowPass, BandPass, HighPass };
@@ -41,6 +49,7 @@ public:
 private:
     Mode mode_;
     double lowState_ = 0, bandState_ = 0;
+    double cutoff_ = -1, g_ = 0;
 };
 
 // White noise from a fixed seed.
@@ -53,8 +62,9 @@ private:
     Dice dice_;
 };
 
-// A plucked string (Karplus-Strong).
-Samples pluckedString(double frequency, double seconds, float brightness, uint64_t seed);
+// A plucked string (Karplus-Strong, tuned by a fractional delay). `brightness` (0..1)
+// colours the pluck; `sustain` is the fraction of the loop's energy kept each period.
+Samples pluckedString(double frequency, double seconds, float brightness, uint64_t seed, float sustain = 0.996f);
 
 // Adds `source` scaled by gain into `target` from sample `at` on, growing target if needed.
 void mixInto(Samples& target, const Samples& source, size_t at, float gain);

@@ -1,0 +1,21 @@
+// The last stage of every song: rumble and DC filtered out, the mix brought to the
+// common loudness of the music, its peaks held under a ceiling by a look-ahead limiter,
+// and made 16-bit. The channels are one period of the loop, so every stage works round
+// the seam and the wrap stays seamless.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "assets/audio/synth.h"
+
+// Every song is brought to this loudness (LUFS: K-weighted, gated, as broadcast
+// loudness is measured), loud enough to carry and well under the game's effects.
+constexpr double musicLoudness = -17.0;
+// The limiter keeps every sample under 1 dB below full scale.
+constexpr float musicCeiling = 0.891f;
+
+// Integrated loudness of a stereo loop in LUFS.
+double loopLoudness(const Samples& left, const Samples& right);
+
+// Interleaved stereo 16-bit samples, left first.
+std::vector<int16_t> masterLoop(Samples left, Samples right, double loudness = musicLoudness);

@@ -2,7 +2,7 @@
 // uses, of the kind it expects; this stage's pictures sit where the screens expect them,
 // are transparent where they are drawn over other things, and show their states
 // clearly; the fonts cover the typed range; the palette and sounds are what the game
-// relies on; the title song loops without a seam.
+// relies on. The songs are tested in songs_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -271,45 +271,6 @@ TEST_F(GeneratedSet, InterfaceSoundsAreAudible16BitWaves) {
         EXPECT_LT(level.peak, 0.99) << number << " clips";
         EXPECT_GT(level.rms, 0.03) << number;
         EXPECT_LT(length, 22050u * 2 * 2) << number << " is too long for an interface sound";
-    }
-}
-
-TEST_F(GeneratedSet, TitleSongIsALongSeamlessStereoLoop) {
-    const Bytes song = readWholeFile(generatedGameDir() + "/Music/Song03.Aif");
-    ASSERT_EQ(std::string(song.begin(), song.begin() + 4), "FORM");
-    ASSERT_EQ(std::string(song.begin() + 8, song.begin() + 12), "AIFF");
-    size_t comm = 0, ssnd = 0;
-    for (size_t at = 12; at + 8 <= song.size(); at += 8 + ((be32(song, at + 4) + 1) & ~1u)) {
-        const std::string id(song.begin() + long(at), song.begin() + long(at) + 4);
-        if (id == "COMM") comm = at;
-        if (id == "SSND") ssnd = at;
-    }
-    ASSERT_NE(comm, 0u);
-    ASSERT_NE(ssnd, 0u);
-    EXPECT_EQ(be16(song, comm + 8), 2u);    // channels
-    EXPECT_EQ(be16(song, comm + 14), 16u);  // bits
-    EXPECT_EQ(song[comm + 16], 0x40);       // 22050 as an 80-bit float: exponent 0x400D
-    EXPECT_EQ(song[comm + 17], 0x0D);
-    EXPECT_EQ(be16(song, comm + 18), 0xAC44u);
-    const size_t samplesAt = ssnd + 16;
-    EXPECT_LE(samplesAt, 256u) << "the music stream parses only the first 256 bytes";
-    const size_t frames = (be32(song, ssnd + 4) - 8) / 4;
-    EXPECT_GE(frames, size_t(60 * 22050)) << "the title music lasts at least a minute";
-    // The wrap from the last frame to the first is no bigger a step than the music makes
-    // anywhere else (the 99.9th percentile of its steps).
-    auto sample = [&](size_t frame, int channel) { return int(int16_t(be16(song, samplesAt + frame * 4 + size_t(channel) * 2))); };
-    for (int channel = 0; channel < 2; ++channel) {
-        std::vector<int> samples;
-        for (size_t i = 0; i < frames; ++i) samples.push_back(sample(i, channel));
-        const Level level = levelOf(samples);
-        EXPECT_GT(level.peak, 0.6) << "channel " << channel;
-        EXPECT_LT(level.peak, 0.99) << "channel " << channel << " clips";
-        EXPECT_GT(level.rms, 0.05) << "channel " << channel;
-        std::vector<int> steps;
-        for (size_t i = 1; i < frames; ++i) steps.push_back(std::abs(sample(i, channel) - sample(i - 1, channel)));
-        std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 999 / 1000), steps.end());
-        const int typical = steps[steps.size() * 999 / 1000];
-        EXPECT_LE(std::abs(sample(0, channel) - sample(frames - 1, channel)), typical) << "channel " << channel;
     }
 }
 

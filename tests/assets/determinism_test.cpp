@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "generated_set.h"
 
@@ -25,7 +26,11 @@ TEST(AssetGenerator, RunsOnAnyNumberOfThreadsGiveIdenticalBytes) {
                                     " --game-dir \"" + (root / threads).string() + "\"";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
-    for (const char* file : {"Target.Rez", "Music/Song03.Aif"}) {
+    std::vector<std::string> files{"Target.Rez"};
+    for (const auto& song : std::filesystem::directory_iterator(root / "1" / "Music"))
+        files.push_back("Music/" + song.path().filename().string());
+    EXPECT_GT(files.size(), 1u) << "no songs were generated";
+    for (const std::string& file : files) {
         const Bytes oneThread = readWholeFile((root / "1" / file).string());
         EXPECT_EQ(oneThread, readWholeFile((root / "3" / file).string())) << file << " differs between 1 and 3 threads";
         EXPECT_EQ(oneThread, readWholeFile(generatedGameDir() + "/" + file)) << file << " differs from the build's";

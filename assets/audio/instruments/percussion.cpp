@@ -64,7 +64,7 @@ Samples strike(const Struck& s, double f, float v, uint64_t seed) {
 Samples orchestralHit(Instrument kind, double f, float v, uint64_t seed) {
     switch (kind) {
         case Instrument::Timpani: return strike(timpani, f, v, seed);
-        case Instrument::BassDrum: return strike(bassDrum, 44, v, seed);
+        case Instrument::BassDrum: return strike(bassDrum, 52, v, seed);
         case Instrument::Tom: return strike(tom, f, v, seed);
         default: return strike(anvil, f, v, seed);
     }

@@ -16,6 +16,8 @@ Samples padNote(double f, double hold, float v, uint64_t seed) {
         sub(Oscillator::Triangle, dice.next() * 0.5 + 0.5);
     const double wide = centsRatio(7), narrow = centsRatio(-6), drift = 0.13 + dice.next() * 0.04;
     const double driftPhase = dice.next() * 0.5 + 0.5;
+    // The octave below thickens middle notes; under low ones it would only boom.
+    const float subLevel = float(0.6 * std::clamp((f - 80) / 80, 0.0, 1.0));
     Filter tone(Filter::LowPass);
     Samples out(size_t(sampleCount(env.length(hold))));
     double cutoff = 0;
@@ -23,7 +25,7 @@ Samples padNote(double f, double hold, float v, uint64_t seed) {
         const double t = double(i) / audioRate;
         if (i % controlSteps == 0)
             cutoff = (f * 1.6 + 350 + 500 * v) * (1 + 0.3 * tableSine(driftPhase + t * drift));
-        const float s = a.next(f * wide) + b.next(f * narrow) + sub.next(f * 0.5) * 0.6f;
+        const float s = a.next(f * wide) + b.next(f * narrow) + sub.next(f * 0.5) * subLevel;
         out[i] = tone.next(s * 0.3f, cutoff, 0.9) * env.at(t, hold) * v;
     }
     return out;

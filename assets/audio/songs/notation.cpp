@@ -140,6 +140,7 @@ Chord chord(std::string_view symbol) {
     } else if (take("7")) c.tones.push_back(10);
     else if (take("6")) c.tones.push_back(9);
     else if (take("9")) c.tones.insert(c.tones.end(), {10, 14});
+    if (take("sus4")) c.tones[1] = 5;  // a seventh chord with its third raised: A7sus4
     if (take("add9")) c.tones.push_back(14);
     if (!quality.empty()) refuse("an unknown chord", symbol);
     return c;

@@ -23,7 +23,7 @@ struct Chord {
     std::vector<int> tones;  // semitones above the root, 0 first
 };
 
-// "D", "Dm", "Bb7", "Gm/Bb", "Asus4", "Ebmaj7", "Bdim", "Fadd9", "Cm6", "D5", "Am7b5".
+// "D", "Dm", "Bb7", "Gm/Bb", "Asus4", "A7sus4", "Ebmaj7", "Bdim", "Fadd9", "Cm6", "D5", "Am7b5".
 Chord chord(std::string_view symbol);
 
 struct ChordSpan {

@@ -26,12 +26,7 @@ constexpr const char* themeCadence = "G5:1.5 F5:0.5 D5:1 Bb4 | F5:1.5 D5:0.5 Bb4
 constexpr const char* bridgeLine =
     "F5:2 D5:1 Bb4 | E5:2 G5:1 E5 | F5:1 E5 D5 A4 | D5:4 | G4:1 Bb4 D5 G5 | F5:2 D5:1 Bb4 | C#5:2 E5:1 A5 | G5:1 F5 E5:2 |";
 
-std::vector<ChordSpan> bars(int from, int to) {
-    std::vector<ChordSpan> out;
-    for (const ChordSpan& s : changes(harmonyText, 0))
-        if (s.beat >= from * bar && s.beat < to * bar) out.push_back(s);
-    return out;
-}
+std::vector<ChordSpan> bars(int from, int to) { return within(changes(harmonyText, 0), from, to); }
 
 Part strings() {
     Part part{Instrument::Strings, 0.26f, -0.35f, 0.5f, {}};
@@ -95,13 +90,10 @@ Part bells() {
     return part;
 }
 
-Part drumPart(Instrument kind, float gain, float pan, float hall) { return {kind, gain, pan, hall, {}}; }
-
 void addDrums(Score& score) {
-    Part kick = drumPart(Instrument::Kick, 0.5f, 0, 0.08f), snare = drumPart(Instrument::Snare, 0.36f, -0.1f, 0.25f),
-         crash = drumPart(Instrument::Crash, 0.22f, -0.3f, 0.3f),
-         swell = drumPart(Instrument::CymbalSwell, 0.2f, 0.3f, 0.4f),
-         timpani = drumPart(Instrument::Timpani, 0.55f, 0, 0.35f);
+    Part kick{Instrument::Kick, 0.5f, 0, 0.08f, {}}, snare{Instrument::Snare, 0.36f, -0.1f, 0.25f, {}},
+        crash{Instrument::Crash, 0.22f, -0.3f, 0.3f, {}}, swell{Instrument::CymbalSwell, 0.2f, 0.3f, 0.4f, {}},
+        timpani{Instrument::Timpani, 0.45f, 0, 0.35f, {}};
     // The opening: timpani alone, then a snare far away growing into the theme.
     for (int b : {0, 2}) add(timpani, melody("p D2:3 A2:0.5 A2:0.5 | r:4 |", b * bar));
     add(timpani, melody("mp C3:3 G2:0.5 G2:0.5 | C3:4 | A2:2 A2:1 A2:1 | A2:1 r:3 |", 4 * bar));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/audio/loudness.h"
 #include "assets/stable_math.h"
 
 namespace {
@@ -21,18 +22,6 @@ Samples withoutRumble(const Samples& in) {
     Filter highPass(Filter::HighPass);
     return aroundLoop(in, [&](float x) { return highPass.next(x, 28, 0.7); });
 }
-
-// The K weighting of loudness meters: low frequencies count less, the presence region
-// (above about 1.5 kHz) 4 dB more, as the ear hears them.
-Samples kWeighted(const Samples& in) {
-    Filter low(Filter::HighPass), presence(Filter::HighPass);
-    return aroundLoop(in, [&](float x) {
-        const float y = low.next(x, 38, 0.5);
-        return y + 0.585f * presence.next(y, 1500, 0.7);
-    });
-}
-
-double decibels(double power) { return 10 * stableLog(std::max(power, 1e-20)) / stableLog(10.0); }
 
 double gainOf(double decibel) { return stablePow(10.0, decibel / 20); }
 
@@ -75,32 +64,6 @@ std::vector<float> limiterGain(const Samples& left, const Samples& right, float 
 }
 
 }  // namespace
-
-double loopLoudness(const Samples& left, const Samples& right) {
-    const Samples l = kWeighted(left), r = kWeighted(right);
-    const size_t n = l.size(), block = size_t(sampleCount(0.4)), hop = block / 4;
-    std::vector<double> powers;
-    for (size_t start = 0; start < n; start += hop) {
-        double sum = 0;
-        for (size_t k = 0; k < block; ++k) {
-            const size_t i = (start + k) % n;
-            sum += double(l[i]) * l[i] + double(r[i]) * r[i];
-        }
-        powers.push_back(sum / double(block));
-    }
-    auto gatedMean = [&](double gate) {
-        double sum = 0;
-        size_t count = 0;
-        for (double p : powers)
-            if (-0.691 + decibels(p) > gate) {
-                sum += p;
-                ++count;
-            }
-        return count ? sum / double(count) : 1e-20;
-    };
-    const double relativeGate = -0.691 + decibels(gatedMean(-70)) - 10;
-    return -0.691 + decibels(gatedMean(relativeGate));
-}
 
 std::vector<int16_t> masterLoop(Samples left, Samples right, double loudness) {
     left = withoutRumble(left);

@@ -8,14 +8,11 @@
 
 #include "assets/audio/synth.h"
 
-// Every song is brought to this loudness (LUFS: K-weighted, gated, as broadcast
-// loudness is measured), loud enough to carry and well under the game's effects.
-constexpr double musicLoudness = -17.0;
+// Every song is brought to this loudness (`loopLoudness`, dB of full scale), loud enough
+// to carry and well under the game's effects.
+constexpr double musicLoudness = -20.0;
 // The limiter keeps every sample under 1 dB below full scale.
 constexpr float musicCeiling = 0.891f;
-
-// Integrated loudness of a stereo loop in LUFS.
-double loopLoudness(const Samples& left, const Samples& right);
 
 // Interleaved stereo 16-bit samples, left first.
 std::vector<int16_t> masterLoop(Samples left, Samples right, double loudness = musicLoudness);

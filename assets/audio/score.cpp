@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "assets/audio/reverb.h"
+#include "assets/audio/diffuse_reverb.h"
 
 namespace {
 
@@ -13,6 +13,17 @@ struct Feel {
     double shift() { return dice.next() * 0.004; }
     float accent() { return 1 + dice.next() * 0.05f; }
 };
+
+// The hall every song plays in: the effects' dense reverberation, long and a little
+// dark, heard after a short pre-delay. The right side's delay lines are a little longer
+// than the left's, so that the two are unlike and the hall sounds wide.
+void addHall(const Samples& send, Samples& left, Samples& right) {
+    const size_t preDelay = size_t(sampleCount(0.022));
+    const double decay = 2.0, brightness = 0.45, tail = 3.0;
+    const float level = 0.85f;
+    mixInto(left, diffuseReverb(send, decay, brightness, 2.0, tail), preDelay, level);
+    mixInto(right, diffuseReverb(send, decay, brightness, 2.16, tail), preDelay, level);
+}
 
 }  // namespace
 
@@ -35,9 +46,7 @@ std::vector<int16_t> renderLoop(const Score& score, double loudness) {
             mixInto(hall, s, at, part.gain * part.hall);
         }
     }
-    const StereoSamples wet = concertHall(hall, 3.0);
-    mixInto(left, wet.left, 0, 1);
-    mixInto(right, wet.right, 0, 1);
+    addHall(hall, left, right);
     // Fold everything past the loop's end back onto its start.
     for (Samples* channel : {&left, &right}) {
         for (size_t i = loop; i < channel->size(); ++i) (*channel)[i % loop] += (*channel)[i];

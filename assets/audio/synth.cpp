@@ -38,7 +38,7 @@ double midiFrequency(double note) { return 440.0 * stablePow(2.0, (note - 69) / 
 
 double centsRatio(double cents) { return stablePow(2.0, cents / 1200); }
 
-double decayFactor(double seconds) { return stableExp(-1.0 / (seconds * audioRate)); }
+double decayFactor(double seconds) { return stableExp(-1 / (std::max(seconds, 1e-5) * audioRate)); }
 
 float tableSine(double x) {
     const double u = (x - std::floor(x)) * sineTableSize;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "assets/audio/mastering.h"
+#include "assets/audio/loudness.h"
 #include "assets/draw/canvas.h"
 #include "assets/draw/lettering.h"
 #include "assets/review/png_file.h"
@@ -45,15 +45,6 @@ double decibels(double power) { return 10 * stableLog(std::max(power, 1e-30)) / 
 
 // A power spectrum bin as the level of a sine of that amplitude (0 dB: full scale).
 double binLevel(double power) { return decibels(power * 16 / double(windowSize)); }
-
-Rgba heat(double u) {
-    static const Rgba stops[] = {{0, 0, 4, 255}, {87, 16, 110, 255}, {188, 55, 84, 255}, {249, 142, 9, 255}, {252, 255, 164, 255}};
-    u = std::clamp(u, 0.0, 1.0) * 4;
-    const int i = std::min(3, int(u));
-    const double f = u - i;
-    auto mix = [&](uint8_t a, uint8_t b) { return uint8_t(a + (b - a) * f + 0.5); };
-    return {mix(stops[i].r, stops[i + 1].r), mix(stops[i].g, stops[i + 1].g), mix(stops[i].b, stops[i + 1].b), 255};
-}
 
 void fill(RgbaImage& page, const Box& b, Rgba c) {
     for (int y = b.top; y < b.top + b.height; ++y)
@@ -134,7 +125,7 @@ void plotSpectrogram(RgbaImage& page, const Channels& c, std::vector<double>& av
         for (int y = 0; y < spectrogramBox.height; ++y) {
             const double level = levelBetween(power, frequencyAtRow(y + 1, spectrogramBox.height),
                                               frequencyAtRow(y, spectrogramBox.height));
-            page.at(spectrogramBox.left + x, spectrogramBox.top + y) = heat((level + 90) / 80);
+            page.at(spectrogramBox.left + x, spectrogramBox.top + y) = heatColour((level + 90) / 80);
         }
     }
 }
@@ -211,7 +202,7 @@ void annotate(cairo_t* cr, const Song& song, const Channels& c, double seconds) 
     double across = 0, near = 0;
     seamSteps(c, across, near);
     char line[256];
-    std::snprintf(line, sizeof line, "Song %d   %s   %.1f s   loudness %.1f LUFS   peak %.1f dBFS   DC %.5f / %.5f",
+    std::snprintf(line, sizeof line, "Song %d   %s   %.1f s   loudness %.1f dB   peak %.1f dBFS   DC %.5f / %.5f",
                   song.number, song.fileName.c_str(), seconds, loopLoudness(c.left, c.right), decibels(double(peak) * peak),
                   dcLeft / double(c.left.size()), dcRight / double(c.right.size()));
     label(cr, line, plotLeft, 34, 18);

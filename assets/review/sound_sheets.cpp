@@ -10,6 +10,7 @@
 #include "assets/draw/canvas.h"
 #include "assets/draw/lettering.h"
 #include "assets/review/png_file.h"
+#include "assets/review/spectrum.h"
 
 namespace {
 
@@ -49,38 +50,13 @@ std::vector<double> spectrum(const std::vector<int16_t>& s, long at) {
         const double v = k >= 0 && k < long(s.size()) ? s[size_t(k)] / 32768.0 : 0;
         x[size_t(i)] = v * (0.5 - 0.5 * std::cos(2 * M_PI * i / (fftSize - 1)));
     }
-    for (size_t i = 1, j = 0; i < x.size(); ++i) {
-        size_t bit = x.size() >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(x[i], x[j]);
-    }
-    for (size_t len = 2; len <= x.size(); len <<= 1) {
-        const std::complex<double> step = std::polar(1.0, -2 * M_PI / double(len));
-        for (size_t i = 0; i < x.size(); i += len) {
-            std::complex<double> w = 1;
-            for (size_t k = 0; k < len / 2; ++k, w *= step) {
-                const std::complex<double> a = x[i + k], b = x[i + k + len / 2] * w;
-                x[i + k] = a + b;
-                x[i + k + len / 2] = a - b;
-            }
-        }
-    }
+    fft(x);
     std::vector<double> db(fftSize / 2);
     for (size_t i = 0; i < db.size(); ++i) db[i] = toDb(std::abs(x[i]) / (fftSize / 4));
     return db;
 }
 
-// Black through blue, red and yellow to white as the level rises from the floor to 0 dB.
-Rgba heat(double db) {
-    const double u = std::clamp((db - floorDb) / -floorDb, 0.0, 1.0);
-    const double stops[][3] = {{0, 0, 0}, {20, 20, 120}, {170, 30, 60}, {250, 170, 30}, {255, 255, 230}};
-    const double p = u * 4;
-    const int k = std::min(3, int(p));
-    const double f = p - k;
-    auto mix = [&](int c) { return uint8_t(stops[k][c] + (stops[k + 1][c] - stops[k][c]) * f); };
-    return {mix(0), mix(1), mix(2), 255};
-}
+Rgba heat(double db) { return heatColour((db - floorDb) / -floorDb); }
 
 void drawSpectrogram(RgbaImage& sheet, const std::vector<int16_t>& s, int left, int top, double& centroid) {
     double weighted = 0, total = 0;

@@ -1,12 +1,11 @@
 #include "assets/review/spectrum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <utility>
 
 #include "assets/stable_math.h"
-
-namespace {
 
 void fft(std::vector<std::complex<double>>& a) {
     const size_t n = a.size();
@@ -29,8 +28,6 @@ void fft(std::vector<std::complex<double>>& a) {
     }
 }
 
-}  // namespace
-
 std::vector<double> powerSpectrum(const std::vector<float>& signal, size_t at, size_t size) {
     std::vector<std::complex<double>> a(size);
     for (size_t i = 0; i < size; ++i) {
@@ -41,4 +38,13 @@ std::vector<double> powerSpectrum(const std::vector<float>& signal, size_t at, s
     std::vector<double> power(size / 2 + 1);
     for (size_t k = 0; k < power.size(); ++k) power[k] = std::norm(a[k]) / double(size);
     return power;
+}
+
+Rgba heatColour(double level) {
+    static const Rgba stops[] = {{0, 0, 4, 255}, {87, 16, 110, 255}, {188, 55, 84, 255}, {249, 142, 9, 255}, {252, 255, 164, 255}};
+    const double u = std::clamp(level, 0.0, 1.0) * 4;
+    const int i = std::min(3, int(u));
+    const double f = u - i;
+    auto mix = [&](uint8_t a, uint8_t b) { return uint8_t(a + (b - a) * f + 0.5); };
+    return {mix(stops[i].r, stops[i + 1].r), mix(stops[i].g, stops[i + 1].g), mix(stops[i].b, stops[i + 1].b), 255};
 }

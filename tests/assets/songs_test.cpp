@@ -74,13 +74,26 @@ double meanSquare(const std::vector<float>& s, size_t from, size_t to) {
     return sum / double(std::max<size_t>(1, to - from));
 }
 
-// Level in dBFS as a listener hears a whole loop: the mean power of 400 ms blocks,
+// Level in dBFS as a listener hears a whole loop: the lows that the ear hardly hears
+// taken out (a one-pole high-pass at 100 Hz), then the mean power of 400 ms blocks,
 // leaving out blocks more than 10 dB under the loop's mean (its pauses).
-double gatedLevel(const Loop& loop) {
+double heardLevel(const Loop& loop) {
+    auto heard = [](const std::vector<float>& s) {
+        std::vector<float> out(s.size());
+        const double a = std::exp(-2 * M_PI * 100 / rate);
+        double previousIn = 0, previousOut = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            previousOut = a * (previousOut + s[i] - previousIn);
+            previousIn = s[i];
+            out[i] = float(previousOut);
+        }
+        return out;
+    };
+    const std::vector<float> left = heard(loop.left), right = heard(loop.right);
     const size_t block = size_t(0.4 * rate);
     std::vector<double> powers;
-    for (size_t at = 0; at + block <= loop.left.size(); at += block / 4)
-        powers.push_back((meanSquare(loop.left, at, at + block) + meanSquare(loop.right, at, at + block)) / 2);
+    for (size_t at = 0; at + block <= left.size(); at += block / 4)
+        powers.push_back((meanSquare(left, at, at + block) + meanSquare(right, at, at + block)) / 2);
     double mean = 0;
     for (double p : powers) mean += p / double(powers.size());
     double gated = 0;
@@ -171,7 +184,7 @@ TEST_F(Songs, AllSongsShareOneLoudnessWithoutClippingOrOffset) {
         SCOPED_TRACE(songFile(number));
         const Loop& loop = readLoop(number);
         ASSERT_FALSE(loop.left.empty());
-        const double level = gatedLevel(loop);
+        const double level = heardLevel(loop);
         EXPECT_GE(level, -24.0) << "too quiet";
         EXPECT_LE(level, -12.0) << "too loud";
         levels.push_back(level);
@@ -191,7 +204,7 @@ TEST_F(Songs, AllSongsShareOneLoudnessWithoutClippingOrOffset) {
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted[sorted.size() / 2];
     for (size_t i = 0; i < levels.size(); ++i)
-        EXPECT_NEAR(levels[i], median, 3.0) << songFile(songNumbers[i]) << " stands out in loudness";
+        EXPECT_NEAR(levels[i], median, 2.5) << songFile(songNumbers[i]) << " stands out in loudness";
 }
 
 TEST_F(Songs, EverySongWrapsWithoutAClickOrAGap) {

@@ -10,9 +10,6 @@ namespace {
 
 size_t sampleAt(double seconds) { return size_t(std::max(0, sampleCount(seconds))); }
 
-// The per-sample factor of an exponential decay with time constant `seconds`.
-double decayFactor(double seconds) { return stableExp(-1 / (std::max(seconds, 1e-5) * audioRate)); }
-
 }  // namespace
 
 void place(Samples& target, const Samples& sound, double seconds, float gain) {

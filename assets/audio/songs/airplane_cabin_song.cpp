@@ -5,6 +5,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void addConfrontation(Score& score, const std::vector<ChordSpan>& h) {
 }
 
 void addPercussion(Score& score) {
-    Part heart{Instrument::Kick, 0.45f, 0, 0.06f, {}};
+    Part heart{Instrument::Kick, 0.36f, 0, 0.06f, {}};
     add(heart, repeatedHits("x..o............", 0, 8, 0.25));
     add(heart, repeatedHits("x..o....x..o....", 8, 16, 0.25));
     add(heart, repeatedHits("x..ox..ox..ox..o", 16, 24, 0.25));
@@ -97,5 +98,5 @@ Song airplaneCabinSong() {
     addUnrest(score, h);
     addConfrontation(score, h);
     addPercussion(score);
-    return makeSong(16, score, {{"hum", 0}, {"unrest", 8}, {"confrontation", 16}, {"descent", 24}});
+    return makeSong(AirplaneCabinSong, score, {{"hum", 0}, {"unrest", 8}, {"confrontation", 16}, {"descent", 24}});
 }

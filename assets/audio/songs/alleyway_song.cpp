@@ -5,6 +5,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::vector<ChordSpan> harmony() {
 }
 
 void addDrone(Score& score, const std::vector<ChordSpan>& h) {
-    Part drone{Instrument::Pad, 0.3f, 0, 0.5f, {}};
+    Part drone{Instrument::Pad, 0.24f, 0, 0.5f, {}};
     add(drone, melody("mp E2:16~ | E2:16~ |", 0));
     add(drone, melody("mp B2:16~ | B2:16~ |", 0));
     add(drone, melody("mp E2:16~ |", 16 * bar));
@@ -57,7 +58,7 @@ void addVoices(Score& score) {
 }
 
 void addPercussion(Score& score) {
-    Part heart{Instrument::BassDrum, 0.5f, 0, 0.25f, {}};
+    Part heart{Instrument::BassDrum, 0.25f, 0, 0.25f, {}};
     // A heartbeat, quickening as the footsteps come.
     add(heart, repeatedHits("o..g....o..g....", 0, 8, 0.25));
     add(heart, repeatedHits("x..ox..ox..ox..o", 8, 16, 0.25));
@@ -82,5 +83,5 @@ Song alleywaySong() {
     addDrone(score, h);
     addVoices(score);
     addPercussion(score);
-    return makeSong(13, score, {{"shadows", 0}, {"footsteps", 8}, {"alone", 16}});
+    return makeSong(AlleywaySong, score, {{"shadows", 0}, {"footsteps", 8}, {"alone", 16}});
 }

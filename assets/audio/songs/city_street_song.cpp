@@ -7,6 +7,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -93,5 +94,5 @@ Song cityStreetSong() {
     addRhythm(score, h);
     addMelodies(score, h);
     addDrums(score);
-    return makeSong(15, score, {{"riff", 0}, {"trumpets", 8}, {"half time", 16}, {"everything", 24}});
+    return makeSong(CityStreetSong, score, {{"riff", 0}, {"trumpets", 8}, {"half time", 16}, {"everything", 24}});
 }

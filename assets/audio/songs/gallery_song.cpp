@@ -5,6 +5,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -65,5 +66,5 @@ Song gallerySong() {
     addGuitar(score, h);
     addPiano(score, h);
     addStrings(score, h);
-    return makeSong(11, score, {{"guitar", 0}, {"piano", 4}, {"strings", 12}, {"guitar again", 20}});
+    return makeSong(GallerySong, score, {{"guitar", 0}, {"piano", 4}, {"strings", 12}, {"guitar again", 20}});
 }

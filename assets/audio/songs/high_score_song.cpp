@@ -5,6 +5,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -73,5 +74,5 @@ Song highScoreSong() {
     addPiano(score, h);
     addHornAndStrings(score, h);
     addPercussion(score);
-    return makeSong(6, score, {{"piano", 0}, {"horn", 4}, {"swell", 12}, {"close", 16}});
+    return makeSong(HighScoreSong, score, {{"piano", 0}, {"horn", 4}, {"swell", 12}, {"close", 16}});
 }

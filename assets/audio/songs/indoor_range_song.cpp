@@ -5,6 +5,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -92,5 +93,5 @@ Song indoorRangeSong() {
     addGuitarAndBass(score, h);
     addTuneAndBreak(score);
     addDrums(score);
-    return makeSong(1, score, {{"groove", 0}, {"horn tune", 8}, {"break", 16}, {"groove again", 20}});
+    return makeSong(IndoorSong, score, {{"groove", 0}, {"horn tune", 8}, {"break", 16}, {"groove again", 20}});
 }

@@ -6,6 +6,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -87,5 +88,5 @@ Song mapSong() {
     addStrings(score, h);
     addBrass(score);
     addRhythm(score, h);
-    return makeSong(5, score, {{"the call", 0}, {"on the move", 4}, {"trumpets", 12}, {"the call again", 20}});
+    return makeSong(MapSong, score, {{"the call", 0}, {"on the move", 4}, {"trumpets", 12}, {"the call again", 20}});
 }

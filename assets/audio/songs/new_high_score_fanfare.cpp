@@ -7,6 +7,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -95,5 +96,5 @@ Song newHighScoreFanfare() {
     addBrass(score);
     addStrings(score, h);
     addPercussion(score);
-    return makeSong(9, score, {{"fanfare", 0}, {"march", 4}, {"trio", 12}, {"the climb back", 18}});
+    return makeSong(FanfareSong, score, {{"fanfare", 0}, {"march", 4}, {"trio", 12}, {"the climb back", 18}});
 }

@@ -7,6 +7,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -100,5 +101,5 @@ Song outdoorRangeSong() {
     addTune(score);
     addGuitarAndBass(score, h);
     addDrums(score);
-    return makeSong(2, score, {{"open country", 0}, {"the tune", 4}, {"strings", 20}, {"the tune again", 28}}, bar);
+    return makeSong(FieldRangeSong, score, {{"open country", 0}, {"the tune", 4}, {"strings", 20}, {"the tune again", 28}}, bar);
 }

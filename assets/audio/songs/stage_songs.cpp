@@ -1,15 +1,13 @@
-#include <future>
-
 #include "assets/audio/songs/songs.h"
+#include "assets/work/parallel_jobs.h"
 
-// Each song renders on its own thread: they share nothing, and a song takes seconds.
+// Each song is a job of its own: they share nothing, and a song takes seconds.
 std::vector<Song> stageSongs() {
-    std::vector<std::future<Song>> rendering;
-    for (Song (*make)() : {indoorRangeSong, outdoorRangeSong, titleSong, weaponInformationSong, mapSong, highScoreSong,
-                           newHighScoreFanfare, gallerySong, storeFrontSong, alleywaySong, warehouseSong, cityStreetSong,
-                           airplaneCabinSong})
-        rendering.push_back(std::async(std::launch::async, make));
-    std::vector<Song> songs;
-    for (auto& r : rendering) songs.push_back(r.get());
+    const std::vector<Song (*)()> makers{titleSong,      indoorRangeSong, outdoorRangeSong, weaponInformationSong,
+                                         mapSong,        highScoreSong,   newHighScoreFanfare, gallerySong,
+                                         storeFrontSong, alleywaySong,    warehouseSong,    cityStreetSong,
+                                         airplaneCabinSong};
+    std::vector<Song> songs(makers.size());
+    runJobs(makers.size(), [&](size_t i) { songs[i] = makers[i](); });
     return songs;
 }

@@ -7,6 +7,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -94,5 +95,5 @@ Song storeFrontSong() {
     addStrings(score, h);
     addBrass(score, h);
     addDrums(score);
-    return makeSong(12, score, {{"pulse", 0}, {"groove", 4}, {"motif", 12}, {"break", 20}, {"motif again", 24}});
+    return makeSong(StoreFrontSong, score, {{"pulse", 0}, {"groove", 4}, {"motif", 12}, {"break", 20}, {"motif again", 24}});
 }

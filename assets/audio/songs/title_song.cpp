@@ -7,6 +7,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -145,5 +146,5 @@ Song titleSong() {
     score.parts.push_back(horns());
     score.parts.push_back(bells());
     addDrums(score);
-    return makeSong(3, score, {{"opening", 0}, {"theme", 8}, {"bridge", 16}, {"theme again", 24}});
+    return makeSong(TitleSong, score, {{"opening", 0}, {"theme", 8}, {"bridge", 16}, {"theme again", 24}});
 }

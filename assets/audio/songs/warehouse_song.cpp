@@ -5,6 +5,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void addMachinery(Score& score) {
     add(steel, repeatedHits("x..o..o.x..o..o.", 0, 24, 0.25, 4, 57));
     add(steel, repeatedHits("............o...", 0, 24, 0.25, 4, 64));
     score.parts.push_back(steel);
-    Part drum{Instrument::BassDrum, 0.45f, 0, 0.25f, repeatedHits("x..o..o.", 0, 24, 0.5)};
+    Part drum{Instrument::BassDrum, 0.32f, 0, 0.25f, repeatedHits("x..o..o.", 0, 24, 0.5)};
     score.parts.push_back(drum);
     Part toms{Instrument::Tom, 0.34f, 0.3f, 0.3f, {}};
     add(toms, repeatedHits("........ | ....o.oo |", 0, 16, 0.5, 4, 45));
@@ -69,5 +70,5 @@ Song warehouseSong() {
     addMachinery(score);
     addOstinato(score, h);
     addStringsAndHorns(score, h);
-    return makeSong(14, score, {{"machinery", 0}, {"crates", 8}, {"the works", 16}});
+    return makeSong(WarehouseSong, score, {{"machinery", 0}, {"crates", 8}, {"the works", 16}});
 }

@@ -5,6 +5,7 @@
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
 #include "assets/audio/songs/songs.h"
+#include "sound/song_numbers.h"
 
 namespace {
 
@@ -78,5 +79,5 @@ Song weaponInformationSong() {
     addOstinato(score, h);
     addTune(score);
     addDrums(score);
-    return makeSong(4, score, {{"ostinato", 0}, {"the tune", 8}, {"the tune again", 16}});
+    return makeSong(WeaponInfoSong, score, {{"ostinato", 0}, {"the tune", 8}, {"the tune again", 16}});
 }

@@ -12,7 +12,7 @@
 #include "graphics/display.h"
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"
-#include "menus/title_screens.h"
+#include "menus/screens.h"
 #include "platform/platform.h"
 
 uint32_t appActive = 1;

@@ -7,6 +7,7 @@
 #include "files/decompression.h"
 #include "files/prefixes.h"
 #include "files/resource_file.h"
+#include "game/weapon_pictures.h"
 #include "graphics/display.h"
 #include "graphics/fills.h"
 #include "graphics/fonts.h"
@@ -16,7 +17,7 @@
 #include "input/keyboard_mouse.h"
 #include "menus/configuration.h"
 #include "menus/players.h"
-#include "menus/title_screens.h"
+#include "menus/screens.h"
 #include "sound/music.h"
 #include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
@@ -87,7 +88,8 @@ void startUp() {
     bindSharedShapes();
 
     // 21. Start-up hooks of the screen modules.
-    startTitleScreens();
+    startMenuScreens();
+    bindHeldWeaponPictures();
     resetScreenStack();
 
     // 22. Title music, looping.
@@ -115,7 +117,8 @@ void startUp() {
 void shutDown() {
     clearCursorShape();
     popAllScreens();
-    stopTitleScreens();
+    stopMenuScreens();
+    releaseHeldWeaponPictures();
     releaseGameFonts();
     releaseSharedShapes();
 }

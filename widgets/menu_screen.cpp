@@ -1,4 +1,5 @@
 #include "core/frame_state.h"
+#include "core/memory.h"
 #include "input/keyboard_mouse.h"
 #include "platform/platform.h"
 #include "widgets/widgets.h"
@@ -15,3 +16,14 @@ void standardMenuUpdate(Screen* screen, uint32_t depth) {
 }
 
 void standardMenuClose(Screen* screen) { destroyWidgetList(&reinterpret_cast<MenuScreen*>(screen)->widgets); }
+
+MenuScreen* newMenuScreen(uint32_t size, ScreenDraw draw, ScreenUpdate update, ScreenClose close) {
+    auto* m = static_cast<MenuScreen*>(allocPointerZeroed(size));
+    if (!m) return nullptr;
+    makeScreen(&m->head);
+    m->head.draw = draw;
+    m->head.update = update;
+    m->head.close = close;
+    initWidgetList(&m->widgets);
+    return m;
+}

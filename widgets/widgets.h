@@ -83,6 +83,14 @@ struct MenuScreen {
     WidgetList widgets;
 };
 
+// A zeroed record of size bytes (at least a MenuScreen) with the three operations and an
+// empty widget list; null when it cannot be allocated.
+MenuScreen* newMenuScreen(uint32_t size, ScreenDraw draw, ScreenUpdate update, ScreenClose close);
+template <typename Record>
+Record* newMenuScreen(ScreenDraw draw, ScreenUpdate update, ScreenClose close) {
+    return reinterpret_cast<Record*>(newMenuScreen(sizeof(Record), draw, update, close));
+}
+
 // Takes the frame's key, and when on top feeds one key (Escape as 'Q'), the pointer and
 // the buttons to the widgets.
 void standardMenuUpdate(Screen* screen, uint32_t depth);

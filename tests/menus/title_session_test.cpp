@@ -9,7 +9,7 @@
 
 #include "app/main_loop.h"
 #include "core/screen_stack.h"
-#include "menus/title_screens.h"
+#include "menus/screens.h"
 #include "platform/headless/harness.h"
 #include "tests/support/game_session.h"
 #include "sound/music.h"

@@ -24,7 +24,8 @@ The script has one command a line; '#' starts a comment. Time passes only in `wa
   type TEXT             type the rest of the line, character by character
   move X Y              move the mouse to frame pixel (X, Y)
   press B | release B   press or release mouse button B: left, right or middle
-  click B [X Y]         press and release B (after moving to X, Y when given)
+  click B [X Y]         press B (after moving to X, Y when given), hold it for a frame
+                        (20 ms), then release it
   focus on | off        the window gains or loses the foreground
   png FILE              write the last presented frame as PNG into the frames folder
   hash                  print "frame MS HASH": the virtual time and the frame's hash
@@ -76,6 +77,7 @@ uint32_t buttonMessage(uint32_t bit, bool down) {
 }
 
 bool altHeld = false;
+constexpr uint32_t ClickHoldMs = 20;
 
 // 0xRRGGBB of a pixel of the last shown frame; 0 outside it or before the first frame.
 uint32_t shownPixel(int x, int y) {
@@ -195,7 +197,7 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
         uint32_t bit = buttonBit(arg(1));
         if (!bit) {
             fail("unknown mouse button \"" + arg(1) + "\"");
-        } else {
+        } else if (!clickHeld_) {
             if (c.words.size() == 4) {
                 mouseX_ = number(2);
                 mouseY_ = number(3);
@@ -205,10 +207,19 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
                 buttons_ |= bit;
                 postMessage(buttonMessage(bit, true), buttons_, pointParam(mouseX_, mouseY_));
             }
-            if (op != "press") {
-                buttons_ &= ~bit;
-                postMessage(buttonMessage(bit, false), buttons_, pointParam(mouseX_, mouseY_));
+            if (op == "click") {
+                // Held for a frame, so that the game sees the button down before it goes up.
+                clickHeld_ = true;
+                waitUntil_ = headless::now() + ClickHoldMs;
+                return false;
             }
+        } else if (static_cast<int32_t>(headless::now() - waitUntil_) < 0) {
+            return false;
+        }
+        if (bit && op != "press") {
+            clickHeld_ = false;
+            buttons_ &= ~bit;
+            postMessage(buttonMessage(bit, false), buttons_, pointParam(mouseX_, mouseY_));
         }
     } else if (op == "focus") {
         headless::setForeground(arg(1) == "on");

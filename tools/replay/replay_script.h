@@ -40,6 +40,7 @@ private:
     int failures_ = 0;
     int mouseX_ = 0, mouseY_ = 0;
     uint32_t buttons_ = 0;
+    bool clickHeld_ = false;  // a click's button is down, waiting for its release
     bool running_ = false;
 };
 

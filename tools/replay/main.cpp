@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -31,16 +32,37 @@ std::string readAll(const std::string& path) {
     return s.str();
 }
 
+// A new folder holding links to the game's files but none of what the game writes there,
+// so a run starts as on a fresh installation (with config as its Target.Cfg when given).
+// Empty when it cannot be made.
+std::string makeFreshGameFolder(const std::string& game, const std::string& config) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "ranzer-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    std::error_code error;
+    for (const fs::directory_entry& e : fs::directory_iterator(game, error)) {
+        std::string name = e.path().filename().string();
+        if (name == "Target.Cfg" || name == "Target.Cfg.new" || name == "LogFile.Txt") continue;
+        fs::create_symlink(fs::absolute(e.path()), fs::path(pattern) / name, error);
+        if (error) return {};
+    }
+    if (error || (!config.empty() && !fs::copy_file(config, fs::path(pattern) / "Target.Cfg", error))) return {};
+    return pattern;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string script, game;
+    std::string script, game, config;
+    bool fresh = false;
     ReplayOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--game" || a == "--frames" || a == "--audio") && i + 1 < argc) {
+        if ((a == "--game" || a == "--frames" || a == "--audio" || a == "--config") && i + 1 < argc) {
             std::string v = argv[++i];
-            (a == "--game" ? game : a == "--frames" ? options.framesFolder : options.audioFile) = v;
+            (a == "--game" ? game : a == "--frames" ? options.framesFolder : a == "--audio" ? options.audioFile : config) = v;
+        } else if (a == "--fresh") {
+            fresh = true;
         } else if (a == "--help" || a == "-h") {
             std::fputs(replayUsage, stdout);
             return 0;
@@ -51,7 +73,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (script.empty() || game.empty()) {
+    if (script.empty() || game.empty() || (!config.empty() && !fresh)) {
         std::fputs(replayUsage, stderr);
         return 2;
     }
@@ -64,6 +86,15 @@ int main(int argc, char** argv) {
     absolute(options.framesFolder);
     absolute(options.audioFile);
     absolute(game);
+    absolute(config);
+    if (fresh) {
+        game = makeFreshGameFolder(game, config);
+        if (game.empty()) {
+            std::fputs("cannot make a fresh game folder\n", stderr);
+            return 2;
+        }
+        options.removedFolder = game;
+    }
 
     std::vector<ReplayCommand> commands;
     std::string text = readAll(script == "-" ? script : (script[0] == '/' ? script : std::string(startFolder) + "/" + script));

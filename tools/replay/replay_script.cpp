@@ -1,23 +1,31 @@
 #include "tools/replay/replay_script.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
 #include "tools/replay/replay_keys.h"
 
-const char* const replayUsage = R"(usage: ranzer-replay SCRIPT --game DIR [--frames DIR] [--audio FILE.wav]
+const char* const replayUsage = R"(usage: ranzer-replay SCRIPT --game DIR [--fresh [--config FILE]] [--frames DIR]
+                     [--audio FILE.wav]
 
 Runs the game without a window on a virtual clock and feeds it the script's input.
   SCRIPT          the script to run ("-" for standard input)
   --game DIR      the folder that holds the game's files (Target.Rez, Music, ...);
                   it is the game's program folder and current folder
+  --fresh         plays in a new folder that links the game's files but not the
+                  Target.Cfg and LogFile.Txt it writes there, removed at the end, so a
+                  run starts as a first run does and leaves DIR as it was
+  --config FILE   with --fresh: starts with a copy of FILE as the game's Target.Cfg
   --frames DIR    where `png` writes its pictures (default: the current folder)
   --audio FILE    writes everything the game played, mixed, as a WAVE file at the end
 
-The script has one command a line; '#' starts a comment. Time passes only in `wait`:
+The script has one command a line; a '#' standing alone starts a comment. Time passes
+only in `wait` and `click`:
   wait MS               let the game run for MS milliseconds of virtual time
   key NAME              press and release a key (the key's character is typed too)
   down NAME | up NAME   press or release a key; while Alt is down keys are system keys
@@ -29,8 +37,18 @@ The script has one command a line; '#' starts a comment. Time passes only in `wa
   focus on | off        the window gains or loses the foreground
   png FILE              write the last presented frame as PNG into the frames folder
   hash                  print "frame MS HASH": the virtual time and the frame's hash
+  mark                  remember the frame shown now, for expect-changed/unchanged
   expect-pixel X Y RRGGBB   fail unless the frame's pixel (X, Y) has that colour
   expect-hash HASH      fail unless the frame's hash is HASH
+  expect-changed X1 Y1 X2 Y2     fail unless the box (right and bottom exclusive)
+  expect-unchanged X1 Y1 X2 Y2   differs, or is the same, in the frame and the marked one
+  expect-text FONT TEXT      fail unless the rest of the line, in the game's font FONT
+  expect-no-text FONT TEXT   (6 to 9), shows somewhere in the frame (or does not); the
+                             pointer must not cover it
+  expect-line FILE TEXT      fail unless FILE, in the game's folder, has a line that
+  expect-no-line FILE TEXT   reads the rest of the line exactly (or has none); line ends
+                             do not count, so `expect-line Target.Cfg SoundVolume = 128`
+  expect-song N         fail unless song N plays (0: none)
   quit                  end the script here
 Key names: Escape Enter Space Tab Backspace Shift Ctrl Alt RightCtrl RightAlt Up Down
 Left Right Home End PageUp PageDown Insert Delete Pause F1-F12 A-Z 0-9 Minus Equals Comma
@@ -43,14 +61,16 @@ namespace {
 
 struct Arity {
     const char* name;
-    int min, max;  // words after the command; max -1 for the rest of the line
+    int min, max;  // words after the command; max -1: the last of min words is the rest of the line
 };
 
 constexpr Arity arities[] = {
     {"wait", 1, 1},  {"key", 1, 1},     {"down", 1, 1},  {"up", 1, 1},
     {"type", 1, -1}, {"move", 2, 2},    {"press", 1, 1}, {"release", 1, 1},
     {"click", 1, 3}, {"focus", 1, 1},   {"png", 1, 1},   {"hash", 0, 0},
-    {"expect-pixel", 3, 3}, {"expect-hash", 1, 1}, {"quit", 0, 0},
+    {"mark", 0, 0},  {"expect-pixel", 3, 3}, {"expect-hash", 1, 1},
+    {"expect-changed", 4, 4}, {"expect-unchanged", 4, 4}, {"expect-text", 2, -1}, {"expect-no-text", 2, -1},
+    {"expect-line", 2, -1}, {"expect-no-line", 2, -1}, {"expect-song", 1, 1}, {"quit", 0, 0},
 };
 
 const Arity* findCommand(const std::string& name) {
@@ -79,15 +99,6 @@ uint32_t buttonMessage(uint32_t bit, bool down) {
 bool altHeld = false;
 constexpr uint32_t ClickHoldMs = 20;
 
-// 0xRRGGBB of a pixel of the last shown frame; 0 outside it or before the first frame.
-uint32_t shownPixel(int x, int y) {
-    const uint8_t* rgb = headless::shownFrameRgb();
-    int w = static_cast<int>(headless::shownFrameWidth()), h = static_cast<int>(headless::shownFrameHeight());
-    if (!rgb || x < 0 || y < 0 || x >= w || y >= h) return 0;
-    const uint8_t* p = rgb + (static_cast<size_t>(y) * w + x) * 3;
-    return static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
-}
-
 void sendKey(const ReplayKey& k, bool down) {
     using namespace platform;
     if (k.virtualKey == VK_MENU) altHeld = down;
@@ -95,6 +106,17 @@ void sendKey(const ReplayKey& k, bool down) {
     uint32_t message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     postMessage(message, k.virtualKey, keyParam(k.scanCode, k.extended, altHeld, !down, !down));
     if (down && k.typed) postMessage(system ? WM_SYSCHAR : WM_CHAR, static_cast<uint8_t>(k.typed), keyParam(k.scanCode, k.extended, altHeld, false, false));
+}
+
+// A comment is a '#' standing alone, at the line's start or after a blank and followed by a
+// blank or the end, so that texts such as "Mouse button #1" can be expected.
+size_t commentStart(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        bool alone = (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))) &&
+                     (i + 1 == line.size() || std::isspace(static_cast<unsigned char>(line[i + 1])));
+        if (line[i] == '#' && alone) return i;
+    }
+    return line.size();
 }
 
 }  // namespace
@@ -105,7 +127,7 @@ bool parseReplayScript(const std::string& text, std::vector<ReplayCommand>* comm
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        line.erase(commentStart(line));
         std::istringstream words(line);
         ReplayCommand c{number, {}};
         std::string w;
@@ -117,15 +139,19 @@ bool parseReplayScript(const std::string& text, std::vector<ReplayCommand>* comm
             return false;
         }
         if (a->max < 0) {
+            for (int k = 1; k < a->min && words >> w;) {
+                c.words.push_back(w);
+                ++k;
+            }
             std::string rest;
             std::getline(words, rest);
             rest.erase(0, rest.find_first_not_of(' '));
-            c.words.push_back(rest);
+            if (!rest.empty()) c.words.push_back(rest);
         } else {
             while (words >> w) c.words.push_back(w);
         }
         int n = static_cast<int>(c.words.size()) - 1;
-        if (n < a->min || (a->max >= 0 && n > a->max) || (w == "click" && n == 2)) {
+        if (n < a->min || (a->max >= 0 && n > a->max) || (c.words[0] == "click" && n == 2)) {
             *error = "line " + std::to_string(number) + ": wrong number of words for \"" + c.words[0] + "\"";
             return false;
         }
@@ -154,13 +180,32 @@ void ReplayRunner::step() {
 
 void ReplayRunner::gameEnded() {
     if (!options_.audioFile.empty()) headless::writeMixedAudioWave(options_.audioFile.c_str());
+    if (!options_.removedFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options_.removedFolder, ignored);
+    }
 }
 
 void ReplayRunner::finish() {
     gameEnded();
     options_.audioFile.clear();
+    options_.removedFolder.clear();
     std::fflush(stdout);
     std::_Exit(failures_ ? 1 : 0);
+}
+
+std::string ReplayRunner::check(const ReplayCommand& c) const {
+    const std::string& op = c.words[0];
+    auto number = [&](size_t i) { return std::atoi(c.words[i].c_str()); };
+    if (op == "expect-pixel")
+        return checks_.pixel(number(1), number(2), static_cast<uint32_t>(std::strtoul(c.words[3].c_str(), nullptr, 16)));
+    if (op == "expect-hash") return checks_.hash(std::strtoull(c.words[1].c_str(), nullptr, 16));
+    if (op == "expect-changed" || op == "expect-unchanged")
+        return checks_.region(number(1), number(2), number(3), number(4), op == "expect-changed");
+    if (op == "expect-text" || op == "expect-no-text")
+        return checks_.text(static_cast<uint32_t>(number(1)), c.words[2], op == "expect-text");
+    if (op == "expect-line" || op == "expect-no-line") return checks_.line(c.words[1], c.words[2], op == "expect-line");
+    return checks_.song(static_cast<uint32_t>(number(1)));
 }
 
 bool ReplayRunner::execute(const ReplayCommand& c) {
@@ -228,17 +273,11 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
         if (!headless::writeShownFramePng(path.c_str())) fail("cannot write " + path);
     } else if (op == "hash") {
         std::printf("frame %u %016llx\n", headless::now(), static_cast<unsigned long long>(headless::shownFrameHash()));
-    } else if (op == "expect-pixel") {
-        uint32_t want = static_cast<uint32_t>(std::strtoul(arg(3).c_str(), nullptr, 16));
-        uint32_t got = shownPixel(number(1), number(2));
-        if (got != want) {
-            char text[96];
-            std::snprintf(text, sizeof text, "pixel (%d, %d) is %06X, expected %06X", number(1), number(2), got, want);
-            fail(text);
-        }
-    } else if (op == "expect-hash") {
-        unsigned long long want = std::strtoull(arg(1).c_str(), nullptr, 16);
-        if (headless::shownFrameHash() != want) fail("frame hash differs");
+    } else if (op == "mark") {
+        checks_.mark();
+    } else if (op.rfind("expect-", 0) == 0) {
+        std::string failure = check(c);
+        if (!failure.empty()) fail(failure);
     } else if (op == "quit") {
         next_ = commands_.size();
     }

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/replay/replay_checks.h"
+
 struct ReplayOptions {
     std::string framesFolder = ".";  // where `png` writes
     std::string audioFile;           // mixed audio as WAVE at the end; empty for none
+    std::string removedFolder;       // removed with everything in it at the end
 };
 
 struct ReplayCommand {
@@ -30,6 +33,7 @@ public:
 private:
     void step();
     bool execute(const ReplayCommand& c);  // false while a wait is still running
+    std::string check(const ReplayCommand& c) const;  // "" when the expectation holds
     [[noreturn]] void finish();
 
     std::vector<ReplayCommand> commands_;
@@ -42,6 +46,7 @@ private:
     uint32_t buttons_ = 0;
     bool clickHeld_ = false;  // a click's button is down, waiting for its release
     bool running_ = false;
+    ReplayChecks checks_;
 };
 
 // The usage text, which is also the script language's reference.

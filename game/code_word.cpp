@@ -2,6 +2,7 @@
 
 #include "core/ticks.h"
 #include "sound/sound_effects.h"
+#include "sound/sound_numbers.h"
 
 uint32_t codeMode = 0;
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr char CodeWord[] = "PurpleOwl";
 constexpr uint32_t CodeWordLength = sizeof CodeWord - 1;
-constexpr uint32_t FirstReactionSound = 161;
 
 char typed[CodeWordLength];
 uint32_t matched = 0;
@@ -28,6 +28,6 @@ uint32_t matchCodeKey(uint32_t key) {
         return 0;
     }
     codeMode ^= 1;
-    playSound(FirstReactionSound + random(&gameRandom, 2));
+    playSound(reactionSounds.first + random(&gameRandom, reactionSounds.count - 1));
     return 1;
 }

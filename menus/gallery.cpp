@@ -1,18 +1,17 @@
 // The picture gallery: an album of views of the ranges and the weapons, one page at a
 // time, leafed through in a circle. The page shown is kept between visits.
 #include "graphics/shapes.h"
+#include "input/key_codes.h"
 #include "menus/layouts/gallery_layout.h"
 #include "menus/menu_pictures.h"
 #include "menus/screens.h"
 #include "sound/music.h"
+#include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
-constexpr uint32_t ClickSound = 245;
-constexpr uint32_t GallerySong = 11;
-constexpr uint32_t LeftArrowKey = 150;
-constexpr uint32_t RightArrowKey = 21;
 constexpr uint32_t PageCount = galleryPictureCount;
 
 uint32_t galleryIndex = 0;
@@ -46,9 +45,9 @@ void onBack(uint32_t event) {
 void openGallery() {
     auto* m = newMenuScreen<MenuScreen>(drawGallery, standardMenuUpdate, standardMenuClose);
     if (!m) return;
-    addLayoutButton(&m->widgets, galleryPreviousButton, LeftArrowKey, onPrevious);
+    addLayoutButton(&m->widgets, galleryPreviousButton, LeftArrowCode, onPrevious);
     addLayoutButton(&m->widgets, galleryBackButton, 'Q', onBack);
-    addLayoutButton(&m->widgets, galleryNextButton, RightArrowKey, onNext);
+    addLayoutButton(&m->widgets, galleryNextButton, RightArrowCode, onNext);
     playSound(ClickSound);
     loopNextSound = 1;
     selectSong(GallerySong);

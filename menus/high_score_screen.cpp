@@ -10,12 +10,12 @@
 #include "menus/screens.h"
 #include "menus/text_line.h"
 #include "sound/music.h"
+#include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
-constexpr uint32_t HighScoreSong = 6;
-constexpr uint32_t HighScorePageSound = 193;
 constexpr uint32_t TitleFont = 6, RowFont = 8;
 
 uint32_t shownRange = 0;

@@ -8,18 +8,19 @@
 #include "graphics/shapes.h"
 #include "input/keyboard_mouse.h"
 #include "menus/layouts/map_layout.h"
-#include "menus/rank_insignia_layout.h"
+#include "menus/layouts/rank_insignia_layout.h"
 #include "menus/menu_pictures.h"
 #include "menus/players.h"
 #include "menus/screens.h"
 #include "menus/text_line.h"
+#include "platform/platform.h"
 #include "sound/music.h"
+#include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
-constexpr uint32_t ClickSound = 245;
-constexpr uint32_t MapSong = 5;
 constexpr uint32_t NameFont = 9;
 
 // The range a spot starts, or Plinking for a spot that starts none.
@@ -100,7 +101,7 @@ void updateMap(Screen* s, uint32_t depth) {
     readMousePosition(&x, &y);
     MapSpotAction chosen = NoSpotAction;
     if (key == 'Q' || key == 'q') chosen = TitleSpot;
-    if (key == 27) key = 'G';
+    if (key == platform::EscapeCharacter) key = 'G';
     if (clickLatch & LeftButton) {
         clickLatch &= ~LeftButton;
         for (const MapSpot& spot : mapSpots)

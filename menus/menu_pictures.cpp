@@ -5,7 +5,7 @@
 #include "graphics/shapes.h"
 #include "graphics/shared_shapes.h"
 #include "menus/layouts/map_layout.h"
-#include "menus/rank_insignia_layout.h"
+#include "menus/layouts/rank_insignia_layout.h"
 #include "menus/layouts/weapon_info_layout.h"
 #include "menus/screens.h"
 

@@ -11,15 +11,13 @@
 #include "menus/layouts/options_layout.h"
 #include "menus/menu_pictures.h"
 #include "menus/screens.h"
+#include "platform/platform.h"
 #include "sound/sound_effects.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
-constexpr uint32_t ClickSound = 245;
-constexpr uint32_t FirstSliderSample = 219;  // one of eight ricochets, picked at random
-constexpr uint32_t SliderSampleChoices = 7;
 constexpr uint32_t NameFont = 8;
-constexpr uint32_t ReturnKey = 13;
 constexpr int32_t NoSlider = -1, SoundSlider = 0, MusicSlider = 1;
 constexpr int32_t NotCapturing = -1;
 constexpr int32_t KnobTravel = knobRightmost - knobLeftmost;
@@ -133,7 +131,7 @@ bool dragSlider(OptionsScreen* o, int32_t x, uint32_t buttons) {
         o->soundKnobX = x;
         if (volume != getSoundVolume()) {
             setSoundVolume(volume);
-            playSound(FirstSliderSample + random(&gameRandom, SliderSampleChoices));
+            playSound(ricochetSounds.first + random(&gameRandom, ricochetSounds.count - 1));
         }
     }
     changed = true;
@@ -160,7 +158,7 @@ void updateOptions(Screen* s, uint32_t depth) {
     uint32_t buttons = readMouseButtons();
     // While a binding waits for its input nothing else on the screen answers.
     if (o->capturing != NotCapturing) return capture(o);
-    if (key == 27 || key == 'Q' || key == 'q') key = ReturnKey;
+    if (key == platform::EscapeCharacter || key == 'Q' || key == 'q') key = platform::ReturnCharacter;
     if (o->activeSlider == NoSlider && (clickLatch & LeftButton)) {
         clickLatch &= ~LeftButton;
         pickArea(o, x, y);
@@ -184,7 +182,7 @@ void closeOptions(Screen* s) {
 void openControlConfiguration() {
     auto* o = newMenuScreen<OptionsScreen>(drawOptions, updateOptions, closeOptions);
     if (!o) return;
-    addPictureButton(&o->menu.widgets, 24, 24, 25, ReturnKey, onDone);
+    addPictureButton(&o->menu.widgets, 24, 24, 25, platform::ReturnCharacter, onDone);
     dropoffButton = addPictureButton(&o->menu.widgets, shownDropoffPicture(), shownDropoffPicture(),
                                      heldDropoffPicture(), 0, onDropoff);
     o->soundKnobX = knobX(getSoundVolume());

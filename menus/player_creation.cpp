@@ -13,15 +13,15 @@
 #include "menus/players.h"
 #include "menus/screens.h"
 #include "menus/text_line.h"
+#include "platform/platform.h"
 #include "sound/sound_effects.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
-constexpr uint32_t ClickSound = 245;
 constexpr uint32_t FormFont = 6;
 constexpr uint32_t FieldWidth = 640;
 constexpr uint32_t FieldCount = 3;
-constexpr uint32_t TabKey = 9, ReturnKey = 13, EscapeKey = 27;
 constexpr uint32_t ShortestHeight = 48, TallestHeight = 84;
 constexpr uint32_t LightestWeight = 90, HeaviestWeight = 300;
 
@@ -120,8 +120,8 @@ void updatePlayerForm(Screen* s, uint32_t depth) {
     if (depth != 0) return;
     auto* form = reinterpret_cast<PlayerForm*>(s);
     for (uint32_t key; (key = getKeyIfAny()) != 0;) {
-        if (key == EscapeKey) return cancel();
-        if (key == TabKey || key == ReturnKey)
+        if (key == platform::EscapeCharacter) return cancel();
+        if (key == platform::TabCharacter || key == platform::ReturnCharacter)
             form->focus = (form->focus + 1) % FieldCount;
         else
             textFieldKey(&form->fields[form->focus], key);
@@ -147,7 +147,7 @@ void openPlayerCreation() {
     if (!form) return;
     WidgetList* list = &form->menu.widgets;
     addPictureButton(list, 22, 22, 23, 0, onOk);
-    addPictureButton(list, 18, 18, 19, EscapeKey, onCancel);
+    addPictureButton(list, 18, 18, 19, platform::EscapeCharacter, onCancel);
     addLayoutButton(list, heightUpStepper, 0, onTaller);
     addLayoutButton(list, heightDownStepper, 0, onShorter);
     addLayoutButton(list, weightUpStepper, 0, onHeavier);

@@ -3,6 +3,7 @@
 #include "core/frame_state.h"
 #include "graphics/fonts.h"
 #include "graphics/shapes.h"
+#include "input/key_codes.h"
 #include "input/keyboard_mouse.h"
 #include "menus/configuration.h"
 #include "menus/layouts/player_list_layout.h"
@@ -10,14 +11,13 @@
 #include "menus/players.h"
 #include "menus/screens.h"
 #include "menus/text_line.h"
+#include "platform/platform.h"
 #include "sound/sound_effects.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
-constexpr uint32_t ClickSound = 245;
-constexpr uint32_t PlayerDeletedSound = 193;
 constexpr uint32_t NameFont = 9, NoticeFont = 8;
-constexpr uint32_t DeleteKey = 151;
 
 bool deleteMode = false;
 bool rosterChanged = false;
@@ -92,8 +92,8 @@ void updatePlayerList(Screen* s, uint32_t depth) {
     frameKey = KeyConsumed;
     if (depth != 0) return;
     uint32_t key = getKeyIfAny();
-    if (key == 27) key = 'Q';
-    if (deleteMode && key == DeleteKey) toggleDeleteMode();
+    if (key == platform::EscapeCharacter) key = 'Q';
+    if (deleteMode && key == DeleteCode) toggleDeleteMode();
     int32_t x = 0, y = 0;
     readMousePosition(&x, &y);
     if (clickLatch & LeftButton) {

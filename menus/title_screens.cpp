@@ -10,14 +10,15 @@
 #include "menus/menu_pictures.h"
 #include "menus/players.h"
 #include "menus/screens.h"
+#include "platform/platform.h"
 #include "sound/music.h"
+#include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
+#include "sound/sound_numbers.h"
 #include "widgets/widgets.h"
 
 namespace {
 
-constexpr uint32_t ClickSound = 245;
-constexpr uint32_t TitleSong = 3;
 constexpr int TitleButtonCount = sizeof titleMenuButtons / sizeof titleMenuButtons[0];
 constexpr int QuitButtonCount = sizeof quitButtons / sizeof quitButtons[0];
 
@@ -86,8 +87,8 @@ void updateQuitConfirmation(Screen* s, uint32_t depth) {
     frameKey = KeyConsumed;
     if (depth != 0) return;
     uint32_t key = getKeyIfAny();
-    if (key == 13) key = 'Y';
-    if (key == 27) key = 'N';
+    if (key == platform::ReturnCharacter) key = 'Y';
+    if (key == platform::EscapeCharacter) key = 'N';
     int32_t x = 0, y = 0;
     readMousePosition(&x, &y);
     dispatchInput(&reinterpret_cast<MenuScreen*>(s)->widgets, x, y, readMouseButtons(), key);

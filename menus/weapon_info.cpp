@@ -18,13 +18,14 @@
 #include "menus/players.h"
 #include "menus/screens.h"
 #include "menus/text_line.h"
+#include "platform/platform.h"
 #include "sound/music.h"
+#include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
+#include "sound/sound_numbers.h"
 
 namespace {
 
-constexpr uint32_t ClickSound = 245;
-constexpr uint32_t WeaponInfoSong = 4;
 constexpr uint32_t TitleFont = 9, DataFont = 8;
 constexpr int32_t NoMovie = -1;
 constexpr double FeetPerMetre = 3.2808399;
@@ -190,7 +191,7 @@ void updateWeaponInfo(Screen* s, uint32_t depth) {
     if (depth != 0) return;
     auto* w = reinterpret_cast<WeaponInfoScreen*>(s);
     for (uint32_t key; (key = getKeyIfAny()) != 0;)
-        if (key == 27 || key == 'Q' || key == 'q') return back();
+        if (key == platform::EscapeCharacter || key == 'Q' || key == 'q') return back();
     int32_t x = 0, y = 0;
     readMousePosition(&x, &y);
     dispatchInput(&w->menu.widgets, x, y, readMouseButtons(), 0);

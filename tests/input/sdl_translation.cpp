@@ -7,6 +7,7 @@
 
 #include "input/key_codes.h"
 #include "input/keyboard_mouse.h"
+#include "menus/binding_names.h"
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
@@ -23,26 +24,6 @@ bool platform::sdl::windowToFrame(int windowX, int windowY, int* frameX, int* fr
 namespace {
 
 using namespace platform;
-
-// The display names of the key numbers, as the control configuration shows them.
-const char* const keyNames[128] = {
-    "0x00", "ESCAPE", "1", "2", "3", "4", "5", "6",
-    "7", "8", "9", "0", "-", "=", "BACKSPACE", "TAB",
-    "Q", "W", "E", "R", "T", "Y", "U", "I",
-    "O", "P", "[", "]", "RETURN", "LEFT CTRL", "A", "S",
-    "D", "F", "G", "H", "J", "K", "L", ":",
-    "'", "~", "LEFT SHIFT", "\\", "Z", "X", "C", "V",
-    "B", "N", "M", ",", ".", "/", "RIGHT SHIFT", "PAD *",
-    "LEFT ALT", "SPACE", "CAPSLOCK", "F1", "F2", "F3", "F4", "F5",
-    "F6", "F7", "F8", "F9", "F10", "NUM LOCK", "SCROLL LOCK", "PAD 7",
-    "PAD 8", "PAD 9", "PAD -", "PAD 4", "PAD 5", "PAD 6", "PAD +", "PAD 1",
-    "PAD 2", "PAD 3", "PAD 0", "PAD .", "0x54", "0x55", "0x56", "F11",
-    "F12", "0x59", "0x5A", "0x5B", "0x5C", "0x5D", "0x5E", "0x5F",
-    "HOME", "UP ARROW", "PAGE UP", "LEFT ARROW", "RIGHT ARROW", "END", "DOWN ARROW", "PAGE DOWN",
-    "INSERT", "DELETE", "PAD ENTER", "RIGHT CTRL", "PAD /", "PRINT", "PAUSE", "RIGHT ALT",
-    "0x70", "0x71", "0x72", "0x73", "0x74", "0x75", "0x76", "0x77",
-    "0x78", "0x79", "0x7A", "0x7B", "0x7C", "0x7D", "0x7E", "0x7F",
-};
 
 std::vector<Message> drain() {
     std::vector<Message> out;
@@ -129,9 +110,10 @@ const KeyRow keyRows[] = {
     {SDL_SCANCODE_INTERNATIONAL3, "0x7D", 220, 0},
 };
 
+// The key number the options screen shows by that name.
 uint32_t keyNumberNamed(const char* name) {
     for (uint32_t k = 0; k < 128; ++k)
-        if (std::string(keyNames[k]) == name) return k;
+        if (std::string(bindingName(static_cast<int32_t>(k))) == name) return k;
     return 999;
 }
 

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/main_loop.h"
+#include "app/startup.h"
+#include "core/frame_state.h"
 #include "core/memory.h"
+#include "core/poll.h"
 #include "core/screen_stack.h"
 #include "files/paths.h"
 #include "graphics/display.h"
@@ -48,7 +50,6 @@ protected:
         ASSERT_EQ(chdir(programFolder().c_str()), 0);
         headless::reset();
         headless::setProgramFolder(programFolder().c_str());
-        platform::registerWindowClass("WinGameClass");
         platform::createWindow("WinGameClass", "menu session");
         startUp();
         learnScreens();

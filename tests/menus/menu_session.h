@@ -15,7 +15,7 @@
 #include "core/memory.h"
 #include "core/poll.h"
 #include "core/screen_stack.h"
-#include "files/paths.h"
+#include "files/file_access.h"
 #include "graphics/display.h"
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"

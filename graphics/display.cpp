@@ -261,20 +261,25 @@ void presentFrame() {
             platform::blitBackSurface();
         return;
     }
-    if (uint8_t* buffer = state.frameBuffer) {
-        uint32_t pitch = state.frameBufferPitch;
-        state.frameBuffer = nullptr;
-        lockBackSurfaceForDrawing();
-        if (frameBase) {
-            uint32_t rowBytes = (pixelDepth + 7) / 8 * displayWidth;
-            copyRows(0, 0, rowBytes, displayHeight, pitch - rowBytes, buffer);
-            unlockFrame();
-        }
-        state.frameBuffer = buffer;
-        // Drawing goes on into the frame buffer.
-        drawInto(buffer, pitch);
+    uint8_t* buffer = state.frameBuffer;
+    if (!buffer) {
+        platform::flipPrimary();
+        return;
     }
-    platform::flipPrimary();
+    // The lock restores a lost back surface; the frame then goes to the screen straight from
+    // the frame buffer, as if it had been copied into the back surface first.
+    uint32_t pitch = state.frameBufferPitch;
+    state.frameBuffer = nullptr;
+    lockBackSurfaceForDrawing();
+    bool shown = frameBase != nullptr;
+    unlockFrame();
+    state.frameBuffer = buffer;
+    // Drawing goes on into the frame buffer.
+    drawInto(buffer, pitch);
+    if (shown)
+        platform::flipPrimaryFrom(buffer, pitch);
+    else
+        platform::flipPrimary();
 }
 
 void setScreenPalette(uint32_t first, uint32_t count, const uint8_t* rgb) {

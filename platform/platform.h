@@ -269,6 +269,9 @@ SurfaceResult restoreSurface(DisplaySurface surface);
 SurfaceResult colourFill(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t value);
 // Full screen: shows the back buffer.
 void flipPrimary();
+// Full screen: shows rows of the back buffer's size and format from the program's own
+// memory, as a copy into the back buffer and a flip would, without the copy.
+void flipPrimaryFrom(const uint8_t* pixels, uint32_t pitch);
 // Windowed: shows the frame bitmap, or, for a window without one, the back surface.
 void showFrameBitmap();
 void blitBackSurface();

@@ -1,4 +1,5 @@
-// The headless display: shown frames are captured as RGB; steps can be made to fail.
+// The headless display: a shown frame is kept as it is, in the display's own format, and
+// turned into RGB only when a PNG, a hash or a pixel check asks; steps can be made to fail.
 #include <set>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/png/png_writer.h"
 #include "platform/software/display_backend.h"
 #include "platform/software/frame_conversion.h"
+#include "platform/software/kept_frame.h"
 
 namespace {
 
@@ -17,7 +19,10 @@ constexpr int32_t BorderWidth = 4;
 constexpr int32_t CaptionHeight = 30;
 
 struct State {
+    // The last frame shown as it was, and its RGB once asked for.
+    platform::KeptFrame shown;
     std::vector<uint8_t> rgb;
+    bool rgbCurrent = false;
     uint32_t width = 0, height = 0;
     uint64_t count = 0;
     std::set<platform::DisplayStep> failing;
@@ -34,6 +39,16 @@ State& state() {
     return s;
 }
 
+const std::vector<uint8_t>& shownRgb() {
+    State& s = state();
+    if (!s.rgbCurrent) {
+        s.rgb.resize(static_cast<size_t>(s.width) * s.height * 3);
+        for (uint32_t y = 0; y < s.height; ++y) platform::frameRowToRgb(s.shown.view(), y, s.rgb.data() + static_cast<size_t>(y) * s.width * 3);
+        s.rgbCurrent = true;
+    }
+    return s.rgb;
+}
+
 }  // namespace
 
 namespace platform::backend {
@@ -47,10 +62,10 @@ void closeVideo() {}
 
 void showFrame(const FrameView& frame) {
     State& s = state();
+    s.shown.keep(frame);
+    s.rgbCurrent = false;
     s.width = frame.width;
     s.height = frame.height;
-    s.rgb.resize(static_cast<size_t>(frame.width) * frame.height * 3);
-    for (uint32_t y = 0; y < frame.height; ++y) frameRowToRgb(frame, y, s.rgb.data() + static_cast<size_t>(y) * frame.width * 3);
     ++s.count;
     headless::framePresented();
 }
@@ -97,7 +112,7 @@ void clientOrigin(int32_t* x, int32_t* y) {
 
 namespace headless {
 
-const uint8_t* shownFrameRgb() { return state().count ? state().rgb.data() : nullptr; }
+const uint8_t* shownFrameRgb() { return state().count ? shownRgb().data() : nullptr; }
 uint32_t shownFrameWidth() { return state().width; }
 uint32_t shownFrameHeight() { return state().height; }
 uint64_t shownFrameCount() { return state().count; }
@@ -111,11 +126,14 @@ uint64_t rgbHash(const uint8_t* rgb, size_t bytes) {
     return h;
 }
 
-uint64_t shownFrameHash() { return rgbHash(state().rgb.data(), state().rgb.size()); }
+uint64_t shownFrameHash() {
+    const std::vector<uint8_t>& rgb = state().count ? shownRgb() : state().rgb;
+    return rgbHash(rgb.data(), rgb.size());
+}
 
 bool writeShownFramePng(const char* path) {
     const State& s = state();
-    return s.count && writeRgbPng(path, s.width, s.height, s.rgb.data());
+    return s.count && writeRgbPng(path, s.width, s.height, shownRgb().data());
 }
 
 void failDisplayStep(platform::DisplayStep step, bool fail) {

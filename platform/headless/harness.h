@@ -73,6 +73,8 @@ namespace headless {
 
 // The last frame shown (flipped, or painted into the window): red, green, blue bytes,
 // rows top to bottom, shownFrameWidth() x shownFrameHeight() pixels; null before the first.
+// A frame is kept as it was shown and turned into RGB at the first call after it, so ask
+// again after every present; the bytes stay valid until then.
 const uint8_t* shownFrameRgb();
 uint32_t shownFrameWidth();
 uint32_t shownFrameHeight();

@@ -1,36 +1,17 @@
-// The SDL display: the frame goes to a streaming texture and is scaled into the window
-// with its aspect kept, by whole steps when they fit, letterboxed; full screen covers the
-// desktop without changing the video mode.
+// The SDL display's window: its place, size and frame; full screen covers the desktop
+// without changing the video mode. The frames themselves are shown by the presenter.
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/software/display_backend.h"
-#include "platform/software/frame_conversion.h"
 
 namespace platform {
 
 namespace {
 
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
-int textureWidth = 0, textureHeight = 0;
-// Size of the last frame shown, for mapping window positions to frame pixels.
-int frameWidth = 640, frameHeight = 480;
-
-void destroyTexture() {
-    if (texture) SDL_DestroyTexture(texture);
-    texture = nullptr;
-    textureWidth = textureHeight = 0;
-}
-
-bool ensureTexture(int width, int height) {
-    if (texture && textureWidth == width && textureHeight == height) return true;
-    destroyTexture();
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture) return false;
-    textureWidth = width;
-    textureHeight = height;
-    return true;
-}
+// The client area the display last asked the window for, taken again when the window leaves
+// full screen: the desktop-sized window would otherwise stay, where no window manager
+// gives the old size back.
+SDL_Rect windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
 
 // Thickness of the window frame on each side (all 0 for a bare window).
 void borders(int* top, int* left, int* bottom, int* right) {
@@ -40,30 +21,6 @@ void borders(int* top, int* left, int* bottom, int* right) {
 }
 
 }  // namespace
-
-bool sdl::windowToFrame(int windowX, int windowY, int* frameX, int* frameY) {
-    SDL_Window* w = sdlWindow();
-    if (!w || !renderer) {
-        *frameX = windowX;
-        *frameY = windowY;
-        return windowX >= 0 && windowY >= 0 && windowX < frameWidth && windowY < frameHeight;
-    }
-    int ww, wh, ow, oh;
-    SDL_GetWindowSize(w, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    // Window coordinates to output pixels (they differ on high-density screens).
-    int64_t px = ww > 0 ? static_cast<int64_t>(windowX) * ow / ww : windowX;
-    int64_t py = wh > 0 ? static_cast<int64_t>(windowY) * oh / wh : windowY;
-    SDL_Rect v = frameViewport(ow, oh, frameWidth, frameHeight);
-    if (v.w <= 0 || v.h <= 0) return false;
-    int64_t fx = px - v.x, fy = py - v.y;
-    // Floor division, so that the letterbox left of and above the frame maps below 0.
-    fx = (fx * frameWidth - (fx < 0 ? v.w - 1 : 0)) / v.w;
-    fy = (fy * frameHeight - (fy < 0 ? v.h - 1 : 0)) / v.h;
-    *frameX = static_cast<int>(fx);
-    *frameY = static_cast<int>(fy);
-    return fx >= 0 && fy >= 0 && fx < frameWidth && fy < frameHeight;
-}
 
 namespace backend {
 
@@ -75,46 +32,20 @@ void coverDesktop(bool fullScreen) {
     SDL_Window* w = sdl::sdlWindow();
     if (!w) return;
     if (fullScreen) {
-        // Without a window manager nothing else moves the window onto the desktop's origin.
+        // The window takes the desktop's place and size itself before it asks for full
+        // screen: without a window manager nothing else would, and the picture would be
+        // scaled for a size the window does not have.
         SDL_Rect desktop;
-        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &desktop) == 0) SDL_SetWindowPosition(w, desktop.x, desktop.y);
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &desktop) == 0) {
+            SDL_SetWindowPosition(w, desktop.x, desktop.y);
+            SDL_SetWindowSize(w, desktop.w, desktop.h);
+        }
     }
     SDL_SetWindowFullscreen(w, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
-bool openVideo() {
-    if (renderer) return true;
-    SDL_Window* w = sdl::sdlWindow();
-    if (!w) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    return renderer != nullptr;
-}
-
-void closeVideo() {
-    destroyTexture();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    renderer = nullptr;
-}
-
-void showFrame(const FrameView& frame) {
-    if (!renderer || !ensureTexture(static_cast<int>(frame.width), static_cast<int>(frame.height))) return;
-    frameWidth = static_cast<int>(frame.width);
-    frameHeight = static_cast<int>(frame.height);
-    void* pixels;
-    int pitch;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-    for (uint32_t y = 0; y < frame.height; ++y)
-        frameRowToXrgb(frame, y, reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch));
-    SDL_UnlockTexture(texture);
-    int ow, oh;
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    SDL_Rect v = sdl::frameViewport(ow, oh, frameWidth, frameHeight);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &v);
-    SDL_RenderPresent(renderer);
+    if (!fullScreen && windowed.w > 0) {
+        SDL_SetWindowSize(w, windowed.w, windowed.h);
+        SDL_SetWindowPosition(w, windowed.x, windowed.y);
+    }
 }
 
 }  // namespace backend
@@ -137,7 +68,9 @@ void setWindowFramed(bool framed) {
 }
 
 void setWindowClientSize(uint32_t width, uint32_t height) {
-    if (SDL_Window* w = sdl::sdlWindow()) SDL_SetWindowSize(w, static_cast<int>(width), static_cast<int>(height));
+    windowed.w = static_cast<int>(width);
+    windowed.h = static_cast<int>(height);
+    if (SDL_Window* w = sdl::sdlWindow()) SDL_SetWindowSize(w, windowed.w, windowed.h);
 }
 
 void outerWindowSize(uint32_t width, uint32_t height, uint32_t* outerWidth, uint32_t* outerHeight) {
@@ -150,7 +83,9 @@ void outerWindowSize(uint32_t width, uint32_t height, uint32_t* outerWidth, uint
 void setWindowPosition(int32_t left, int32_t top) {
     int bt, bl, bb, br;
     borders(&bt, &bl, &bb, &br);
-    if (SDL_Window* w = sdl::sdlWindow()) SDL_SetWindowPosition(w, left + bl, top + bt);
+    windowed.x = left + bl;
+    windowed.y = top + bt;
+    if (SDL_Window* w = sdl::sdlWindow()) SDL_SetWindowPosition(w, windowed.x, windowed.y);
 }
 
 WindowRect workArea() {

@@ -29,11 +29,10 @@ SDL_Cursor* loaded[SDL_NUM_SYSTEM_CURSORS];
 
 SDL_Rect sdl::frameRectInWindow() {
     SDL_Window* w = sdlWindow();
-    SDL_Renderer* r = w ? SDL_GetRenderer(w) : nullptr;
-    if (!r) return SDL_Rect{0, 0, FrameWidth, FrameHeight};
+    if (!w) return SDL_Rect{0, 0, FrameWidth, FrameHeight};
     int ww, wh, ow, oh;
     SDL_GetWindowSize(w, &ww, &wh);
-    if (SDL_GetRendererOutputSize(r, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return SDL_Rect{0, 0, ww, wh};
+    if (!drawableSize(&ow, &oh) || ow <= 0 || oh <= 0) return SDL_Rect{0, 0, ww, wh};
     // The viewport is in output pixels, which differ from window coordinates on
     // high-density screens.
     SDL_Rect v = frameViewport(ow, oh, FrameWidth, FrameHeight);

@@ -2,6 +2,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "platform/software/display_backend.h"
+
 namespace platform::sdl {
 
 // The game's one window (null before createWindow).
@@ -32,5 +34,28 @@ SDL_Rect frameViewport(int outputWidth, int outputHeight, int width, int height)
 // current scale; false when the position lies outside the frame (the result is still the
 // frame pixel it would be, for clamping).
 bool windowToFrame(int windowX, int windowY, int* frameX, int* frameY);
+// The two ways frames reach the window, as one record of operations.
+struct FramePresenter {
+    // Takes a frame to show (and to show again later); false when it cannot.
+    bool (*take)(const platform::FrameView& frame);
+    // Shows the frame taken last in the viewport with black bars around it; whole: every
+    // pixel of the window, as after it was uncovered.
+    void (*show)(const SDL_Rect& viewport, bool whole);
+    // The pixels of the window's drawable now.
+    bool (*drawableSize)(int* width, int* height);
+    void (*close)();
+};
+// SDL's accelerated renderer; null when there is none or it draws in software.
+const FramePresenter* openRendererPresenter(SDL_Window* window);
+// The window's own buffer.
+const FramePresenter* openSurfacePresenter(SDL_Window* window);
+// The pixels of the window's drawable now, as the presenter in use sees them.
+bool drawableSize(int* width, int* height);
+// Waits, after a present, for what is left of the display's refresh period when the
+// present itself did not wait for the display.
+void paceToDisplay();
+// Shows the last frame again, scaled for the drawable as it is now (after a size change or
+// when the window was uncovered); nothing before the first frame.
+void showFrameAgain();
 
 }  // namespace platform::sdl

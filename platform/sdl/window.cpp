@@ -49,11 +49,14 @@ void translateWindowEvent(const SDL_WindowEvent& e) {
             queueMessage(WM_MOVE, 0, 0);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            // The frame's place in the window moved: a confined pointer follows it.
+            // The frame's place in the window moved: a confined pointer follows it, and the
+            // picture on show is drawn again at the new scale, even before the game paints.
             sdl::refreshPointerConfinement();
+            sdl::showFrameAgain();
             queueMessage(WM_PAINT, 0, 0);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+            sdl::showFrameAgain();
             queueMessage(WM_PAINT, 0, 0);
             break;
         case SDL_WINDOWEVENT_CLOSE:

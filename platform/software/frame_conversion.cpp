@@ -1,7 +1,10 @@
 #include "platform/software/frame_conversion.h"
 
-#include <array>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -11,14 +14,30 @@ namespace {
 // that the full value maps to 255.
 uint32_t widen(uint32_t value, uint32_t bits) { return value << (8 - bits) | value >> (2 * bits - 8); }
 
-const std::array<uint32_t, 65536>& table16(bool rgb565) {
-    static const auto build = [](bool is565) {
-        std::array<uint32_t, 65536> t{};
-        for (uint32_t p = 0; p < 65536; ++p) t[p] = pixel16ToXrgb(static_cast<uint16_t>(p), is565);
-        return t;
-    };
-    static const std::array<uint32_t, 65536> t565 = build(true), t555 = build(false);
-    return rgb565 ? t565 : t555;
+template <bool Is565>
+void row16ToXrgb(const uint8_t* row, uint32_t width, uint32_t* out) {
+    uint32_t x = 0;
+#if defined(__SSE2__)
+    // Eight pixels at a time, with the same shifts as pixel16ToXrgb.
+    const __m128i five = _mm_set1_epi16(0x1F), six = _mm_set1_epi16(0x3F);
+    for (; x + 8 <= width; x += 8) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 2 * x));
+        __m128i r = Is565 ? _mm_srli_epi16(p, 11) : _mm_and_si128(_mm_srli_epi16(p, 10), five);
+        __m128i g = _mm_and_si128(_mm_srli_epi16(p, 5), Is565 ? six : five);
+        __m128i b = _mm_and_si128(p, five);
+        r = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_srli_epi16(r, 2));
+        g = Is565 ? _mm_or_si128(_mm_slli_epi16(g, 2), _mm_srli_epi16(g, 4)) : _mm_or_si128(_mm_slli_epi16(g, 3), _mm_srli_epi16(g, 2));
+        b = _mm_or_si128(_mm_slli_epi16(b, 3), _mm_srli_epi16(b, 2));
+        __m128i greenBlue = _mm_or_si128(_mm_slli_epi16(g, 8), b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi16(greenBlue, r));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), _mm_unpackhi_epi16(greenBlue, r));
+    }
+#endif
+    for (; x < width; ++x) {
+        uint16_t p;
+        std::memcpy(&p, row + 2 * x, 2);
+        out[x] = pixel16ToXrgb(p, Is565);
+    }
 }
 
 }  // namespace
@@ -46,12 +65,10 @@ void frameRowToXrgb(const FrameView& frame, uint32_t y, uint32_t* out) {
         }
         return;
     }
-    const auto& t = table16(frame.rgb565);
-    for (uint32_t x = 0; x < frame.width; ++x) {
-        uint16_t p;
-        std::memcpy(&p, row + 2 * x, 2);
-        out[x] = t[p];
-    }
+    if (frame.rgb565)
+        row16ToXrgb<true>(row, frame.width, out);
+    else
+        row16ToXrgb<false>(row, frame.width, out);
 }
 
 void frameRowToRgb(const FrameView& frame, uint32_t y, uint8_t* out) {

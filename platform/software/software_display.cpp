@@ -258,8 +258,16 @@ SurfaceResult colourFill(int32_t left, int32_t top, int32_t right, int32_t botto
     return SurfaceResult::Ok;
 }
 
+bool flipChainShows() { return display.flipChain && display.primary.exists && !display.primary.lost; }
+
 void flipPrimary() {
-    if (display.flipChain && display.primary.exists && !display.primary.lost) show(display.back, display.paletteRgb);
+    if (flipChainShows()) show(display.back, display.paletteRgb);
+}
+
+void flipPrimaryFrom(const uint8_t* pixels, uint32_t pitch) {
+    const Surface& b = display.back;
+    if (!flipChainShows() || !b.exists) return;
+    backend::showFrame(FrameView{pixels, pitch, b.width, b.height, b.bitsPerPixel, b.rgb565, display.paletteRgb});
 }
 
 void showFrameBitmap() {

@@ -211,6 +211,7 @@ TEST_F(Display, EightBitFramesAreShownThroughTheCurrentPalette) {
         setScreenPalette(5, 1, green);
         EXPECT_NE(frameBase, nullptr);
         presentFrame();
+        row = headless::shownFrameRgb() + 10 * 640 * 3;
         EXPECT_EQ(row[3 * 5 + 1], 255) << flags;
     }
 }
@@ -234,6 +235,32 @@ TEST_F(Display, PresentShowsTheFrameInEveryDepthAndTarget) {
         // Drawing goes on into the same target after the present.
         lockFrame();
         EXPECT_EQ(framePixel(639, 479), white) << c.flags;
+    }
+}
+
+// The shown frame is kept as it was presented and only turned into RGB when asked: drawing
+// that goes on into the same target before anyone looks must not show in it.
+TEST_F(Display, ShownFrameIsTheFrameAsPresentedEvenWhenDrawingGoesOn) {
+    struct Case {
+        uint32_t asked, flags;
+    } cases[] = {{16, FullScreen}, {16, FullScreen | SystemFrameBuffer}, {16, 0}, {8, FullScreen | SystemFrameBuffer}, {8, 0}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(openDisplay(640, 480, c.asked, c.flags), 0);
+        // In 8 bits entry 7 is white and entry 8 blue.
+        const uint8_t colours[6] = {255, 255, 255, 0, 0, 255};
+        setScreenPalette(7, 2, colours);
+        const bool indexed = pixelDepth == 8;
+        lockFrame();
+        fillFrame(0);
+        setFramePixel(100, 200, indexed ? 7 : colourToPixel(255, 255, 255, pixelDepth));
+        presentFrame();
+        uint64_t presented = headless::shownFrameCount();
+        lockFrame();
+        fillFrame(indexed ? 8 : colourToPixel(0, 0, 255, pixelDepth));
+        const uint8_t* rgb = headless::shownFrameRgb();
+        EXPECT_EQ(Bytes(rgb + (200 * 640 + 100) * 3, rgb + (200 * 640 + 101) * 3), Bytes(3, 255)) << c.asked << " " << c.flags;
+        EXPECT_EQ(Bytes(rgb, rgb + 3), Bytes(3, 0)) << c.asked << " " << c.flags;
+        EXPECT_EQ(headless::shownFrameCount(), presented);
     }
 }
 

@@ -1,0 +1,92 @@
+// Showing frames in the SDL window: through the accelerated renderer where one draws in
+// hardware, else straight into the window's own buffer. Each frame is scaled into the
+// drawable as it is at that moment, and shown again at the new scale whenever the drawable
+// changes size or is uncovered, so the picture never waits for the game to paint.
+#include "platform/platform.h"
+#include "platform/sdl/sdl_internal.h"
+#include "platform/software/display_backend.h"
+
+namespace platform {
+
+namespace {
+
+const sdl::FramePresenter* presenter = nullptr;
+bool frameTaken = false;
+// Size of the last frame shown, for mapping window positions to frame pixels.
+int frameWidth = 640, frameHeight = 480;
+
+// Where the frame goes in the drawable as it is now (size changes that reached us count).
+SDL_Rect currentViewport() {
+    SDL_PumpEvents();
+    int ow = 0, oh = 0;
+    if (!sdl::drawableSize(&ow, &oh)) return SDL_Rect{0, 0, 0, 0};
+    return sdl::frameViewport(ow, oh, frameWidth, frameHeight);
+}
+
+}  // namespace
+
+bool sdl::drawableSize(int* width, int* height) {
+    if (presenter) return presenter->drawableSize(width, height);
+    SDL_Window* w = sdlWindow();
+    if (!w) return false;
+    SDL_GetWindowSizeInPixels(w, width, height);
+    return true;
+}
+
+bool sdl::windowToFrame(int windowX, int windowY, int* frameX, int* frameY) {
+    SDL_Window* w = sdlWindow();
+    int ow, oh;
+    if (!w || !presenter || !drawableSize(&ow, &oh)) {
+        *frameX = windowX;
+        *frameY = windowY;
+        return windowX >= 0 && windowY >= 0 && windowX < frameWidth && windowY < frameHeight;
+    }
+    int ww, wh;
+    SDL_GetWindowSize(w, &ww, &wh);
+    // Window coordinates to drawable pixels (they differ on high-density screens).
+    int64_t px = ww > 0 ? static_cast<int64_t>(windowX) * ow / ww : windowX;
+    int64_t py = wh > 0 ? static_cast<int64_t>(windowY) * oh / wh : windowY;
+    SDL_Rect v = frameViewport(ow, oh, frameWidth, frameHeight);
+    if (v.w <= 0 || v.h <= 0) return false;
+    int64_t fx = px - v.x, fy = py - v.y;
+    // Floor division, so that the letterbox left of and above the frame maps below 0.
+    fx = (fx * frameWidth - (fx < 0 ? v.w - 1 : 0)) / v.w;
+    fy = (fy * frameHeight - (fy < 0 ? v.h - 1 : 0)) / v.h;
+    *frameX = static_cast<int>(fx);
+    *frameY = static_cast<int>(fy);
+    return fx >= 0 && fy >= 0 && fx < frameWidth && fy < frameHeight;
+}
+
+void sdl::showFrameAgain() {
+    if (presenter && frameTaken) presenter->show(currentViewport(), true);
+}
+
+namespace backend {
+
+bool openVideo() {
+    if (presenter) return true;
+    SDL_Window* w = sdl::sdlWindow();
+    if (!w) return false;
+    presenter = sdl::openRendererPresenter(w);
+    if (!presenter) presenter = sdl::openSurfacePresenter(w);
+    return presenter != nullptr;
+}
+
+void closeVideo() {
+    if (presenter) presenter->close();
+    presenter = nullptr;
+    frameTaken = false;
+}
+
+void showFrame(const FrameView& frame) {
+    if (!presenter) return;
+    frameWidth = static_cast<int>(frame.width);
+    frameHeight = static_cast<int>(frame.height);
+    frameTaken = presenter->take(frame);
+    if (!frameTaken) return;
+    presenter->show(currentViewport(), false);
+    sdl::paceToDisplay();
+}
+
+}  // namespace backend
+}  // namespace platform

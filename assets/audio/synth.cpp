@@ -96,12 +96,14 @@ float Filter::next(float in, double cutoff, double resonance) {
 
 Samples pluckedString(double frequency, double seconds, float brightness, uint64_t seed, float sustain) {
     // Averaging a sample with its successor shortens the loop by half a sample; a first
-    // order allpass adds back the fraction (0.5 to 1.5 samples), so every pitch is in
-    // tune, not only those whose period is a whole number of samples.
+    // order allpass adds back the fraction (0.5 to 1.5 samples), its coefficient chosen
+    // for exactly that delay at the string's own frequency, so every pitch is in tune,
+    // not only those whose period is a whole number of samples.
     const double period = std::max(3.0, audioRate / frequency);
     const size_t length = size_t(period);
     const double fraction = period - double(length) + 0.5;
-    const float allpass = float((1 - fraction) / (1 + fraction));
+    const double w = 2 * M_PI / period;
+    const float allpass = float(stableSin(w * (1 - fraction) / 2) / stableSin(w * (1 + fraction) / 2));
     Noise noise(seed);
     std::vector<float> line(length);
     float smooth = 0;

@@ -17,7 +17,7 @@ Samples padNote(double f, double hold, float v, uint64_t seed) {
     const double wide = centsRatio(7), narrow = centsRatio(-6), drift = 0.13 + dice.next() * 0.04;
     const double driftPhase = dice.next() * 0.5 + 0.5;
     // The octave below thickens middle notes; under low ones it would only boom.
-    const float subLevel = float(0.6 * std::clamp((f - 80) / 80, 0.0, 1.0));
+    const float subLevel = float(0.6 * std::clamp((f - 130) / 80, 0.0, 1.0));
     Filter tone(Filter::LowPass);
     Samples out(size_t(sampleCount(env.length(hold))));
     double cutoff = 0;

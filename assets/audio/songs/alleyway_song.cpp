@@ -58,7 +58,7 @@ void addVoices(Score& score) {
 }
 
 void addPercussion(Score& score) {
-    Part heart{Instrument::BassDrum, 0.25f, 0, 0.25f, {}};
+    Part heart{Instrument::BassDrum, 0.17f, 0, 0.25f, {}};
     // A heartbeat, quickening as the footsteps come.
     add(heart, repeatedHits("o..g....o..g....", 0, 8, 0.25));
     add(heart, repeatedHits("x..ox..ox..ox..o", 8, 16, 0.25));

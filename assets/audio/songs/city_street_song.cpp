@@ -3,6 +3,7 @@
 // a trumpet tune, a half-time stretch for the strings, and everything at once,
 // turning on A back to the riff.
 #include <string>
+#include <utility>
 
 #include "assets/audio/songs/arrangement.h"
 #include "assets/audio/songs/song_making.h"
@@ -33,15 +34,17 @@ constexpr const char* lastEnd = "Bb5:2 F5:2 | G5:2 E5:2 | E5:1 C#5 A4 C#5 | E5:2
 
 void addRhythm(Score& score, const std::vector<ChordSpan>& h) {
     Part guitar{Instrument::Guitar, 0.4f, 0.5f, 0.15f, {}};
-    // Power chords, palm-muted: the root and its fifth on every eighth.
-    add(guitar, bassFigure(h, "R R R R R R R R", 0.5, 40, 0.7f));
-    add(guitar, bassFigure(h, "5 5 5 5 5 5 5 5", 0.5, 40, 0.6f));
+    // Power chords, palm-muted: the root and its fifth on every eighth; they join the
+    // riff on its second time round and sit out the half time.
+    for (const auto& [from, to] : {std::pair{4, 16}, std::pair{24, 36}}) {
+        add(guitar, bassFigure(within(h, from, to), "R R R R R R R R", 0.5, 40, 0.7f));
+        add(guitar, bassFigure(within(h, from, to), "5 5 5 5 5 5 5 5", 0.5, 40, 0.6f));
+    }
     for (Note& n : guitar.notes) n.beats *= 0.35;
-    shapeDynamics(guitar.notes, 16 * bar, 24 * bar, 0.6f, 0.6f);
     score.parts.push_back(guitar);
     Part bass{Instrument::Bass, 0.48f, 0, 0.04f, {}};
     add(bass, bassFigure(within(h, 0, 16), "R R 8 R R 8 5 ^", 0.5, 33, 0.85f));
-    add(bass, bassFigure(within(h, 16, 24), "R - - - R - 5 -", 0.5, 33, 0.75f));
+    add(bass, bassFigure(within(h, 16, 24), "R - - - R - 5 -", 0.5, 33, 0.6f));
     add(bass, bassFigure(within(h, 24, 36), "R R 8 R R 8 5 ^", 0.5, 33, 0.9f));
     score.parts.push_back(bass);
     Part spiccato{Instrument::StringsShort, 0.22f, -0.4f, 0.3f, {}};
@@ -54,7 +57,7 @@ void addMelodies(Score& score, const std::vector<ChordSpan>& h) {
     Part horns{Instrument::Horns, 0.48f, 0.1f, 0.35f, {}};
     add(horns, melody("f " + std::string(riff) + riffTurn, 0));
     add(horns, melody("f " + std::string(riff), 24 * bar));
-    add(horns, sustainedChords(within(h, 16, 24), 53, 69, 3, 0.5f));
+    add(horns, sustainedChords(within(h, 16, 24), 53, 69, 3, 0.35f));
     score.parts.push_back(horns);
     Part trumpets{Instrument::Trumpets, 0.34f, -0.15f, 0.38f, {}};
     add(trumpets, melody("f " + std::string(tune) + tuneEnd, 8 * bar));

@@ -7,7 +7,7 @@
 #include "files/decompression.h"
 #include "files/prefixes.h"
 #include "files/resource_file.h"
-#include "game/weapon_pictures.h"
+#include "game/gameplay.h"
 #include "graphics/display.h"
 #include "graphics/fills.h"
 #include "graphics/fonts.h"
@@ -89,7 +89,7 @@ void startUp() {
 
     // 21. Start-up hooks of the screen modules.
     startMenuScreens();
-    bindHeldWeaponPictures();
+    bindGameplayPictures();
     resetScreenStack();
 
     // 22. Title music, looping.
@@ -118,7 +118,7 @@ void shutDown() {
     clearCursorShape();
     popAllScreens();
     stopMenuScreens();
-    releaseHeldWeaponPictures();
+    releaseGameplayPictures();
     releaseGameFonts();
     releaseSharedShapes();
 }

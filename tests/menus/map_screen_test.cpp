@@ -25,8 +25,8 @@ TEST_F(Map, EachSpotDoesItsOwnThing) {
         Shown opens;
         uint32_t range;  // LastRange afterwards
     } cases[] = {
-        {0, Shown::Map, Plinking},          {1, Shown::RangeStandIn, Indoor}, {2, Shown::RangeStandIn, Skeet},
-        {3, Shown::RangeStandIn, Distance}, {4, Shown::RangeStandIn, Simulator}, {5, Shown::Map, Plinking},
+        {0, Shown::Map, Plinking},          {1, Shown::FiringLine, Indoor}, {2, Shown::FiringLine, Skeet},
+        {3, Shown::FiringLine, Distance}, {4, Shown::FiringLine, Simulator}, {5, Shown::Map, Plinking},
         {6, Shown::Gallery, Plinking},      {7, Shown::TitleMenu, Plinking},
     };
     for (const Case& c : cases) {
@@ -57,15 +57,6 @@ TEST_F(Map, ChoosingTheLastRangeAgainKeepsItsGameAndAnotherStartsAtTheFirst) {
         click(p.x, p.y);
         EXPECT_EQ(currentPlayer.LastGame, c.gameAfter) << "spot " << c.spot << " after range " << c.lastRange;
     }
-}
-
-TEST_F(Map, TheStandInLeadsBackToTheMap) {
-    Point p = centre(mapSpots[1].area);
-    click(p.x, p.y);
-    ASSERT_TRUE(onTop(Shown::RangeStandIn)) << topName();
-    key("Space");
-    frames(2);
-    EXPECT_TRUE(onTop(Shown::Map)) << topName();
 }
 
 TEST_F(Map, QLeadsToTheTitleAndEscapeToTheWeapons) {

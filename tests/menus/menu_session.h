@@ -33,7 +33,7 @@
 
 // The screens by their doors.
 enum class Shown { TitleBackground, TitleMenu, QuitConfirmation, Map, Gallery, PlayerCreation, PlayerList,
-                   HighScores, Options, WeaponInfo, Credits, RangeStandIn, Count };
+                   HighScores, Options, WeaponInfo, Credits, FiringLine, Count };
 
 class MenuSession : public ::testing::Test {
 protected:
@@ -72,7 +72,7 @@ protected:
         static const char* const names[] = {"the title background", "the title menu", "the quit confirmation",
                                             "the map", "the gallery", "player creation", "the player list",
                                             "the high scores", "the options", "the weapon information",
-                                            "the credits", "the range's stand-in"};
+                                            "the credits", "the firing line"};
         for (int k = 0; k < static_cast<int>(Shown::Count); ++k)
             if (onTop(static_cast<Shown>(k))) return names[k];
         return topScreen() ? "another screen" : "no screen";

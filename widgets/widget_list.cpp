@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "core/memory.h"
 #include "widgets/widgets.h"
 
@@ -7,20 +9,25 @@ void initWidgetList(WidgetList* list) {
     list->items = nullptr;
 }
 
-void appendWidget(WidgetList* list, Widget* widget) {
+bool appendWidget(WidgetList* list, Widget* widget) {
     if (list->count >= list->capacity) {
         uint32_t capacity = list->capacity + 8;
-        auto* items = static_cast<Widget**>(resizePointer(list->items, capacity * sizeof(Widget*)));
+        // A new array first, so that after a failure the widgets held so far can still be
+        // freed: the list then owns nothing.
+        auto* items = static_cast<Widget**>(allocPointer(capacity * sizeof(Widget*)));
         if (!items) {
-            // The old array went with the failed resize: the list is empty now.
-            list->items = nullptr;
-            list->count = list->capacity = 0;
-            return;
+            destroyWidgetList(list);
+            return false;
+        }
+        if (list->items) {
+            std::memcpy(items, list->items, list->count * sizeof(Widget*));
+            freePointer(list->items);
         }
         list->items = items;
         list->capacity = capacity;
     }
     list->items[list->count++] = widget;
+    return true;
 }
 
 Button* addButton(WidgetList* list, Shape* normal, Shape* highlighted, Shape* pressed, int32_t x, int32_t y,
@@ -28,8 +35,9 @@ Button* addButton(WidgetList* list, Shape* normal, Shape* highlighted, Shape* pr
     auto* b = static_cast<Button*>(allocPointerZeroed(sizeof(Button)));
     if (!b) return nullptr;
     initButton(b, normal, highlighted, pressed, x, y, hotKey, callback);
-    appendWidget(list, &b->head);
-    return b;
+    if (appendWidget(list, &b->head)) return b;
+    freePointer(b);
+    return nullptr;
 }
 
 Widget* dispatchInput(WidgetList* list, int32_t x, int32_t y, uint32_t buttons, uint32_t key) {

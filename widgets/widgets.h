@@ -43,7 +43,10 @@ struct WidgetList {
 };
 
 void initWidgetList(WidgetList* list);
-void appendWidget(WidgetList* list, Widget* widget);
+// False when the array cannot grow: the widget is not added, and the list is left empty
+// (every widget it held is freed).
+bool appendWidget(WidgetList* list, Widget* widget);
+// Null when the button cannot be allocated or appended (nothing is left over then).
 Button* addButton(WidgetList* list, Shape* normal, Shape* highlighted, Shape* pressed, int32_t x, int32_t y,
                   uint32_t hotKey, ButtonCallback callback);
 Widget* dispatchInput(WidgetList* list, int32_t x, int32_t y, uint32_t buttons, uint32_t key);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/memory.h"
 #include "graphics/shapes.h"
+#include "tests/support/started_memory.h"
 #include "widgets/widgets.h"
 
 namespace {
@@ -31,6 +33,7 @@ struct Sample {
 class Buttons : public ::testing::Test {
 protected:
     void SetUp() override {
+        startMemoryOnce();
         for (Shape& s : images) initShape(&s, boxLoader);
         events.clear();
         initWidgetList(&list);
@@ -128,6 +131,41 @@ TEST_F(Buttons, TheArrayGrowsByEight) {
     EXPECT_EQ(capacities[16], 24u);
     EXPECT_EQ(capacities[24], 32u);
     EXPECT_EQ(list.count, 25u);
+}
+
+// Takes every byte of the heap but a block of the given size. The fillers are movable, so
+// that compaction finds nothing more either.
+std::vector<Handle> fillHeapLeaving(uint32_t bytes) {
+    Handle room = allocHandle(bytes, 0);
+    std::vector<Handle> fillers;
+    for (uint64_t free; (free = freeMemoryWithPurging()) >= 16;) {
+        uint32_t size = static_cast<uint32_t>(std::min<uint64_t>(free, 1u << 30)) & ~15u;
+        Handle h = nullptr;
+        while (size >= 16 && !(h = allocHandle(size, 0))) size /= 2;
+        if (!h) break;
+        fillers.push_back(h);
+    }
+    freeHandle(room);
+    return fillers;
+}
+
+TEST_F(Buttons, AListThatCannotGrowKeepsNoButton) {
+    setErrorsFatal(0);
+    destroyWidgetList(&list);
+    make();  // loads the images, which stay
+    destroyWidgetList(&list);
+    const uint64_t untouched = freeMemoryWithPurging();
+    for (int k = 0; k < 8; ++k) ASSERT_NE(make(), nullptr);
+    // Room for the ninth button, none for the larger array it needs.
+    std::vector<Handle> fillers = fillHeapLeaving(sizeof(Button) + 16);
+    EXPECT_EQ(make(), nullptr) << "a button that is in no list is never freed";
+    EXPECT_EQ(list.count, 0u);
+    EXPECT_EQ(list.capacity, 0u);
+    EXPECT_EQ(list.items, nullptr);
+    for (Handle h : fillers) freeHandle(h);
+    EXPECT_EQ(freeMemoryWithPurging(), untouched) << "the buttons the list held were freed with it";
+    ASSERT_NE(make(), nullptr) << "the emptied list grows again";
+    EXPECT_EQ(list.count, 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/errors.h"
 #include "core/exit_handlers.h"
 #include "files/byte_order.h"
 #include "files/resource_directory.h"
@@ -84,6 +85,12 @@ void closeGameResources() { closeResourceFile(&gameResources); }
 }  // namespace
 
 int openResourceFile(ResourceFile* file, const char* path, uint32_t base) {
+    // Holders of its loaded resources keep their handles: an open file object is closed
+    // by its owner first.
+    if (file->stream || file->directory) {
+        reportError("Resource file already open: %s\n", path);
+        return 1;
+    }
     FileStream* stream = openFile(path, "rb");
     if (!stream) return 1;
     uint8_t header[HeaderSize];
@@ -117,8 +124,6 @@ int openResourceFile(ResourceFile* file, const char* path, uint32_t base) {
         platform::closeStream(stream);
         return 1;
     }
-    // Opening over an open file object lets the old file go instead of losing track of it.
-    closeResourceFile(file);
     file->groupCount = groups;
     file->stream = stream;
     file->streamSize = streamSize;

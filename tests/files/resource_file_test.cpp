@@ -64,14 +64,22 @@ TEST_F(ResourceTree, BothByteOrdersGiveTheSameDirectoryAndData) {
         EXPECT_EQ(findResourceEntry(&file_, missing), nullptr) << missing;
 }
 
-TEST_F(ResourceTree, OpeningAgainReplacesTheOpenFile) {
+TEST_F(ResourceTree, AnOpenFileObjectIsNotOpenedAgain) {
     ASSERT_EQ(open(sampleWriter().build(ByteOrder::Little)), 0);
-    ASSERT_NE(getResource(&file_, 1), nullptr);
+    Handle held = getResource(&file_, 2);
+    ASSERT_NE(held, nullptr);
     ResourceWriter other;
     other.beginGroup(0, 40);
     other.addStored(pattern(5, 9));
-    ASSERT_EQ(open(other.build(ByteOrder::Big), "Other.Rez"), 0);
-    EXPECT_EQ(findResourceEntry(&file_, 1), nullptr);
+    EXPECT_EQ(open(other.build(ByteOrder::Big), "Other.Rez"), 1);
+    EXPECT_EQ(Bytes(deref(held), deref(held) + handleSize(held)), pattern(300, 2)) << "a holder's handle stays valid";
+    EXPECT_EQ(getResource(&file_, 2), held);
+    releaseResource(&file_, 2);
+    releaseResource(&file_, 2);
+    EXPECT_EQ(findResourceEntry(&file_, 40), nullptr);
+    EXPECT_EQ(contents(1), pattern(10, 1)) << "the open file is still read";
+    closeResourceFile(&file_);
+    ASSERT_EQ(openResourceFile(&file_, "9:Other.Rez", 0), 0) << "a closed object opens again";
     EXPECT_EQ(contents(40), pattern(5, 9));
 }
 

@@ -1,5 +1,6 @@
 #include "log_file.h"
 #include "log_keystream.h"
+#include "path_text.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,26 @@ TEST(LogFile, SplitsTheBodySkippingBlankLines)
     EXPECT_EQ(entries[2].key, "0000000000000003");
     EXPECT_TRUE(LoadLogEntries(file, NotALog, [](std::string&) {}).empty());
     EXPECT_TRUE(LoadLogEntries(PlainLogHeader, PlainLog, [](std::string&) {}).empty());
+}
+
+TEST(LogFile, APathWithANulInsideDoesNothing)
+{
+    // The system's lookup reads the path up to its NUL, and finds what lies before it.
+    LongPathFunction longPath = [](std::string& path) {
+        size_t needed = 0;
+        RebuildLongPath(path, MaxPath, needed, [](const std::string& at, std::string& longName) {
+            std::string seen = at.c_str();
+            longName = seen.substr(seen.rfind('\\') + 1);
+            return true;
+        });
+    };
+    using namespace std::string_literals;
+    std::string file = std::string(PlainLogHeader) + "0000000000000001:delete:x:\"c:\\\\game\\\\canary.txt\0junk\"\r\n"s +
+                       "0000000000000002:dependency:x:\"c:\\\\game\\\\other.log\0.txt\"\r\n"s +
+                       "0000000000000003:regdeletevalue:x:\"hkey_users\\\\k\":\"name\0tail\"\r\n"s;
+    std::vector<LogEntry> entries = LoadLogEntries(file, PlainLog, longPath);
+    ASSERT_EQ(entries.size(), 3u);
+    for (const LogEntry& entry : entries) EXPECT_EQ(entry.command, LogCommand::None) << entry.key;
 }
 
 std::string Slurp(const std::string& path)

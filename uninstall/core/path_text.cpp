@@ -26,6 +26,9 @@ const char* GetPathRoot(const char* path)
 
 bool RebuildLongPath(std::string& path, size_t capacity, size_t& needed, const LongNameLookup& lookup)
 {
+    // The system reads a path only up to a NUL: looking up the part before it would rewrite
+    // the path as that shorter one.
+    if (path.find('\0') != std::string::npos) return false;
     size_t first = path.find('\\');
     if (first == std::string::npos) return true;
     std::vector<std::string> components;

@@ -18,7 +18,7 @@ using LongNameLookup = std::function<bool(const std::string& path, std::string& 
 
 // Rebuilds the path from the left with the long name of each component, dropping "." and
 // resolving "..". Returns false and leaves the path alone when a component is missing or holds
-// a wildcard, or when the result needs more than capacity characters (needed is set then).
+// a wildcard, when the path holds a NUL, or when the result needs more than capacity characters (needed is set then).
 bool RebuildLongPath(std::string& path, size_t capacity, size_t& needed, const LongNameLookup& lookup);
 
 // The folder part of a temporary name: no trailing backslash doubled, one added when not empty.

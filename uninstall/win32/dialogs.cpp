@@ -47,10 +47,26 @@ void Present(HWND dialog)
     SetForegroundWindow(dialog);
 }
 
+// The list scrolls sideways as far as its longest path reaches, so that every path can be
+// read to its end.
 void FillPathList(HWND dialog, const NameList& list)
 {
-    for (const NameList::Node& node : list.Nodes())
-        SendDlgItemMessageA(dialog, IDC_PATH_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(node.path.c_str()));
+    HWND box = GetDlgItem(dialog, IDC_PATH_LIST);
+    HDC dc = GetDC(box);
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(box, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    for (const NameList::Node& node : list.Nodes()) {
+        SendMessageA(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(node.path.c_str()));
+        SIZE size{};
+        if (GetTextExtentPoint32A(dc, node.path.c_str(), int(node.path.size()), &size) && size.cx > widest)
+            widest = size.cx;
+    }
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, oldFont);
+    ReleaseDC(box, dc);
+    // The list draws its lines a little in from its left edge.
+    SendMessageA(box, LB_SETHORIZONTALEXTENT, WPARAM(widest + metrics.tmAveCharWidth), 0);
 }
 
 std::string progressText;

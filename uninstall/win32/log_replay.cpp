@@ -6,10 +6,12 @@
 #include "path_services.h"
 #include "registry_root.h"
 #include "shared_counts.h"
+#include "text_bytes.h"
 
 #include <windows.h>
 
 #include <new>
+#include <set>
 
 namespace {
 
@@ -46,7 +48,20 @@ struct Pass {
     void* user;
     int real;
     SharedCountCache counts;
+    std::set<std::string> deletedAtRestart; // normalised paths
 };
+
+// The restart deletes in the order of scheduling and cannot remove a folder that still holds
+// anything: a folder goes only when all it holds was scheduled before it.
+bool EmptiedByRestart(const Pass& pass, const std::string& folder)
+{
+    std::string prefix = folder.back() == '\\' ? folder : folder + '\\';
+    return EveryFolderEntry(folder.c_str(), [&](const char* name) {
+        std::string path = prefix + name;
+        LowerText(path);
+        return pass.deletedAtRestart.count(path) != 0;
+    });
+}
 
 // The file's shared count from this pass's cache, read from the registry on first use.
 SharedCountCache::Record* SharedCount(Pass& pass, const std::string& path)
@@ -61,7 +76,7 @@ SharedCountCache::Record* SharedCount(Pass& pass, const std::string& path)
     return counted && count != 0 ? pass.counts.Add(path, count) : nullptr;
 }
 
-int StatusOf(const std::string& path, const SharedCountCache::Record* shared, int real)
+int StatusOf(const Pass& pass, const std::string& path, const SharedCountCache::Record* shared)
 {
     if (!PathExists(path.c_str())) return StatusMissing;
     int status = StatusRemovable;
@@ -70,8 +85,10 @@ int StatusOf(const std::string& path, const SharedCountCache::Record* shared, in
         if (removability == NotRemovable) status = StatusNotRemovable;
         if (removability == InUse) status = StatusInUse;
     }
-    if (real && IsFolder(path.c_str()) && !IsEmptyFolder(path.c_str()))
-        status = GetPlatform() == PlatformNT ? StatusInUse : StatusNotRemovable;
+    // A folder that holds something no line takes away stays after a restart too, so it is
+    // reported as staying rather than left to the restart.
+    if (pass.real && IsFolder(path.c_str()) && !IsEmptyFolder(path.c_str()))
+        status = GetPlatform() == PlatformNT && EmptiedByRestart(pass, path) ? StatusInUse : StatusNotRemovable;
     return status;
 }
 
@@ -112,13 +129,16 @@ void ReplayDelete(Pass& pass, const LogEntry& line)
     if (!IsRooted(line.first)) return;
     const std::string& path = line.first;
     SharedCountCache::Record* shared = SharedCount(pass, path);
-    ReplayEntry entry{shared != nullptr ? shared->count : 0, StatusOf(path, shared, pass.real), path.c_str(), 0};
+    ReplayEntry entry{shared != nullptr ? shared->count : 0, StatusOf(pass, path, shared), path.c_str(), 0};
     pass.callback(&entry, pass.real, pass.user);
     if (entry.skip) return;
 
     bool keep = shared != nullptr && ReleaseSharedCount(pass, *shared, path);
     if (!pass.real || keep || !PathExists(path.c_str())) return;
-    if (!Remove(path) && entry.status != StatusNotRemovable) DeleteAtRestart(path.c_str());
+    if (!Remove(path) && entry.status != StatusNotRemovable) {
+        DeleteAtRestart(path.c_str());
+        pass.deletedAtRestart.insert(path);
+    }
 }
 
 void ReplayDeleteKey(Pass& pass, const LogEntry& line)
@@ -173,7 +193,7 @@ void ReplayLogs(const std::vector<std::string>& logs, ReplayCallback callback, v
         std::vector<LogEntry> entries;
         if (ReadLogEntries(path, entries) && !entries.empty()) stacks.push_back(std::move(entries));
     }
-    Pass pass{callback, user, real, {}};
+    Pass pass{callback, user, real, {}, {}};
     MergeNewestFirst(stacks, [&](const LogEntry& line) {
         try {
             Replay(pass, line);

@@ -99,19 +99,23 @@ UINT GetRootDriveType(const char* path)
     return GetDriveTypeA(root.c_str());
 }
 
-bool IsEmptyFolder(const char* path)
+bool EveryFolderEntry(const char* folder, const std::function<bool(const char* name)>& visit)
 {
-    if (!IsFolder(path)) return false;
-    std::string pattern = std::string(path) + "\\*.*";
+    std::string pattern = std::string(folder) + "\\*.*";
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return true;
-    bool empty = true;
+    bool every = true;
     do {
-        if (lstrcmpA(found.cFileName, ".") != 0 && lstrcmpA(found.cFileName, "..") != 0) empty = false;
-    } while (empty && FindNextFileA(search, &found));
+        if (lstrcmpA(found.cFileName, ".") != 0 && lstrcmpA(found.cFileName, "..") != 0) every = visit(found.cFileName);
+    } while (every && FindNextFileA(search, &found));
     FindClose(search);
-    return empty;
+    return every;
+}
+
+bool IsEmptyFolder(const char* path)
+{
+    return IsFolder(path) && EveryFolderEntry(path, [](const char*) { return false; });
 }
 
 std::string MakeTempName(const char* folder, const char* extension)

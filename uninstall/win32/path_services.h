@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 inline constexpr DWORD PlatformNT = VER_PLATFORM_WIN32_NT;
@@ -26,6 +27,9 @@ void GetLongPath(std::string& path);
 
 UINT GetRootDriveType(const char* path);
 bool IsEmptyFolder(const char* path);
+// Calls visit with the name of every entry of the folder but "." and "..", until it returns
+// false; false then.
+bool EveryFolderEntry(const char* folder, const std::function<bool(const char* name)>& visit);
 
 // Creates a new empty file with a unique name in the folder (the temporary folder when null)
 // and returns its path; empty when none could be made.

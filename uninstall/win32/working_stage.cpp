@@ -15,6 +15,9 @@
 
 namespace {
 
+constexpr const char* InvalidLogFallback = "The installation log could not be read, so nothing was removed.";
+constexpr const char* InformationFallback = "Uninstall";
+
 void Callback(ReplayEntry* entry, int real, void*)
 {
     if (entry->name == nullptr) return;
@@ -127,7 +130,9 @@ bool Uninstall()
     ReplayLogs(named, Callback, nullptr, 0);
     if (logs.empty()) {
         FinishProgress();
-        Message(StringsLoaded() ? szInvalidLogfile : nullptr, StringsLoaded() ? szInformation : nullptr);
+        // Shown even when running silently, so it has English words of its own.
+        Message(szInvalidLogfile != nullptr ? szInvalidLogfile : InvalidLogFallback,
+                szInformation != nullptr ? szInformation : InformationFallback);
         return false;
     }
 

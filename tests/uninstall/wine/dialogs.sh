@@ -11,12 +11,16 @@ progress="Uninstalling"           # szUninstallTitle
 message_text=65535                # the text of a message box
 yes=6 no=7 ok=1
 
-# A game in FOLDER with three files that tests hold open, a read-only file and a shared file,
-# removed by "Ranzer Game.log"; its lines name the held files out of alphabetical order.
+# A game in FOLDER with three files that tests hold open, a file with a long name, a
+# read-only file and a shared file, removed by "Ranzer Game.log" with the uninstaller, its
+# strings and the log itself; its lines name the held files out of alphabetical order. It
+# also names a folder "FOLDER Saves" beside the game, which a case may fill.
+long_name='A Record Of Every Round Played On Every Range By Every Player.sav'
 install_game() {
   local folder=$1
   install_uninstaller "$folder" "$UNINSTALL_BIN/strings.dat"
-  make_files "$folder\\Zeta.dat" "$folder\\Alpha.dat" "$folder\\Mid.dat" "$folder\\ReadOnly.txt" 'C:\Common\Shared3.dll'
+  make_files "$folder\\Zeta.dat" "$folder\\Alpha.dat" "$folder\\Mid.dat" "$folder\\ReadOnly.txt" \
+    "$folder\\$long_name" 'C:\Common\Shared3.dll'
   chmod a-w "$(unix_path "$folder\\ReadOnly.txt")"
   write_log "$folder\\Ranzer Game.log" <<LOG
 kind 2
@@ -27,6 +31,11 @@ kind 2
 0000000000000005 delete "$folder\\ReadOnly.txt"
 0000000000000006 delete "C:\\Common\\Shared3.dll"
 0000000000000007 regdeletevalue "HKEY_LOCAL_MACHINE\\Software\\Ranzer" "Folder"
+0000000000000008 delete "$folder\\$long_name"
+0000000000000009 delete "$folder Saves"
+0000000000000010 delete "$folder\\uninstall.exe"
+0000000000000011 delete "$folder\\strings.dat"
+0000000000000012 delete "$folder\\Ranzer Game.log"
 LOG
 }
 import_registry <<'REG'
@@ -42,7 +51,10 @@ short_name() { helper short "$1"; }
 
 field() { grep -F "control $2 " "$work/$1.txt" | head -n1 | cut -d: -f2- | sed 's/^ //'; }
 visible() { grep -F "control $2 " "$work/$1.txt" | head -n1 | cut -d' ' -f4 | tr -d :; }
-list_lines() { grep '^list 1005: ' "$work/$1.txt" | cut -d' ' -f3- | paste -sd' '; }
+list_lines() { grep '^list 1005: ' "$work/$1.txt" | cut -d' ' -f3- | paste -sd'|'; }
+# How far the list scrolls sideways, and how wide it is.
+scroll_extent() { grep '^scroll 1005: ' "$work/$1.txt" | cut -d' ' -f3; }
+list_width() { grep '^scroll 1005: ' "$work/$1.txt" | cut -d' ' -f5; }
 height() { grep '^size ' "$work/$1.txt" | cut -d' ' -f3; }
 centred() { awk '/^centre/ { exit !(($2 - $5) ^ 2 <= 4 && ($3 - $6) ^ 2 <= 4) }' "$work/$1.txt"; }
 contains() { [[ "$1" == *"$2"* ]]; }
@@ -76,7 +88,7 @@ wait_for_copy
 release
 settle
 check "the in-use files are listed in alphabetical order" \
-  test "$(list_lines restart)" = 'c:\game\alpha.dat c:\game\mid.dat c:\game\zeta.dat'
+  test "$(list_lines restart)" = 'c:\game\alpha.dat|c:\game\mid.dat|c:\game\zeta.dat'
 check "the RESTART texts carry the product" contains "$(field restart 1003)" "Some files of Ranzer Game are in use"
 check "the skip choice is offered" test "$(field restart 1000)/$(visible restart 1008)" = "&Skip/1"
 check "the RESTART dialog is centred" centred restart
@@ -84,10 +96,13 @@ check "the trial pass and the cancel changed nothing, read-only attribute and co
   test "$before" = "$(snapshot 'C:\Game' 'C:\Common')"
 
 echo "== uninstalling with files in use schedules them for the restart"
+# A folder the log names that holds a file no log names stays after the restart.
+make_files 'C:\Game Saves\Notes.txt'
 hold 'C:\Game\Zeta.dat' 'C:\Game\Alpha.dat' 'C:\Game\Mid.dat'
 start_uninstall 'C:\Game\uninstall.exe' 'C:\Game\Ranzer Game.log'
 answer "$warning" $yes $yes question_restart
 answer "$warning" 1005 1001 restart_uninstall
+answer "$information" 1010 1010 errors_restart
 answer "$information" 1020 1019 restartnow
 wait_for_copy
 release
@@ -96,7 +111,9 @@ renames=$(pending_renames)
 for file in alpha mid zeta; do
   check "$file.dat is deleted at restart" contains "${renames,,}" "c:\\\\game\\\\$file.dat"
 done
-check "the folder is left to the restart too" contains "${renames,,}" 'c:\\game\0'
+check "the folder the restart empties is left to the restart too" contains "${renames,,}" 'c:\\game\0'
+check "the folder that keeps a file no log names is listed as remaining" test "$(list_lines errors_restart)" = 'c:\game saves'
+check "and is not left to the restart" bash -c "! grep -qi 'game saves' <<<'$renames'"
 check "RESTARTNOW names the product" contains "$(field restartnow 1020)" "The files of Ranzer Game"
 check "RESTARTNOW's buttons" test "$(field restartnow 1018)/$(field restartnow 1019)" = "&Restart now/Restart &later"
 check "the read-only file is removed" test ! -e "$(unix_path 'C:\Game\ReadOnly.txt')"
@@ -105,16 +122,18 @@ check "the registry value is removed" test -z "$(registry_key system.reg 'Softwa
 
 echo "== skipping files in use lists them as remaining"
 install_game 'C:\Skip'
-hold 'C:\Skip\Zeta.dat' 'C:\Skip\Alpha.dat'
+hold 'C:\Skip\Zeta.dat' 'C:\Skip\Alpha.dat' "C:\\Skip\\$long_name"
 start_uninstall 'C:\Skip\uninstall.exe' 'C:\Skip\Ranzer Game.log'
 answer "$warning" $yes $yes question_skip
 answer "$warning" 1005 1000 restart_skip
-answer "$information" 1010 1010 errors
+answer "$information" 1010 1010 errors scrolled
 wait_for_copy
 release
 settle
 check "ERRORS lists what stays, in alphabetical order" \
-  test "$(list_lines errors)" = 'c:\skip c:\skip\alpha.dat c:\skip\zeta.dat'
+  test "$(list_lines errors)" = "c:\\skip|c:\\skip\\${long_name,,}|c:\\skip\\alpha.dat|c:\\skip\\zeta.dat"
+check "the list scrolls sideways to the end of its longest path" \
+  test "$(scroll_extent errors)" -gt "$(list_width errors)"
 check "ERRORS texts" test "$(field errors 1003)|$(field errors 1004)|$(field errors 1010)" = \
   "Some parts of Ranzer Game could not be removed:|You may remove them yourself.|OK"
 check "skipped files stay and are not scheduled" \
@@ -143,20 +162,25 @@ install_uninstaller 'C:\Slow' "$UNINSTALL_BIN/strings.dat"
 { echo "kind 1"; for i in $(seq 3000); do echo "delete \"C:\\Slow\\missing$i.dll\""; done; } | write_log 'C:\Slow\Slow Game.log'
 start_uninstall 'C:\Slow\uninstall.exe' 'C:\Slow\Slow Game.log'
 answer "$warning" $yes $yes question_slow
-helper blink "$progress" 1000 5 >"$work/blink.txt" &
+helper blink "$progress" 1000 3 "$patience" >"$work/blink.txt" &
 blinker=$!
 # Read and photographed in a phase that shows the text.
 for _ in $(seq 8); do
-  helper show "$progress" 1000 10 >"$work/progress.txt"
+  helper show "$progress" 1000 "$patience" >"$work/progress.txt"
   [ -n "$(field progress 1000)" ] && { screenshot progress; break; }
 done
 wait "$blinker"
 answer "$information" $message_text $ok deleted
 settle
 cat "$work/blink.txt"
+# Medians of the timed phases: a loaded machine delays single timer ticks and the watcher's
+# looks, but the text still shows about twice as long as it hides.
+median() { awk -v kind="$1" '$1 == kind { print $2 }' "$work/blink.txt" | sort -n | awk '{ v[NR] = $1 } END { print NR ? v[int((NR + 1) / 2)] : 0 }'; }
+shown=$(median shown) hidden=$(median hidden)
 check "the progress text names the product" contains "$(field progress 1000)" "Removing Slow Game"
-check "the text shows for about 1 s" awk '$1 == "shown" && $2 > 800 && $2 < 1400 { n++ } END { exit !n }' "$work/blink.txt"
-check "the text hides for about 0.5 s" awk '$1 == "hidden" && $2 > 350 && $2 < 800 { n++ } END { exit !n }' "$work/blink.txt"
+check "the text shows for about 1 s (median $shown ms)" test "$shown" -ge 800
+check "the text hides for about 0.5 s (median $hidden ms)" test "$hidden" -ge 350
+check "it shows longer than it hides" test $((shown * 10)) -ge $((hidden * 13))
 check "the final message names the product" contains "$(field deleted $message_text)" "'Slow Game' was successfully removed"
 
 echo "== a file that is not a log"

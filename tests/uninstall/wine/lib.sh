@@ -12,9 +12,26 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 drive=$WINEPREFIX/drive_c
 failures=0
 xvfb_pid=
+# How long one step (a dialog appearing, a program ending) may take. Each wait ends as soon
+# as its condition holds; the limit only stops a test that would hang, even on a slow and
+# loaded machine.
+patience=${UNINSTALL_PATIENCE:-300}
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
+
+# wait_until WHAT COMMAND...: true once the command succeeds; a failure naming what was
+# awaited, and what runs in the prefix, when it has not within the patience.
+wait_until() {
+  local what=$1 started=$SECONDS; shift
+  until "$@"; do
+    if [ $((SECONDS - started)) -ge "$patience" ]; then
+      fail "waited $patience s for $what; running: $(running_programs)"
+      return 1
+    fi
+    sleep 0.1
+  done
+}
 check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 
 finish() {
@@ -27,7 +44,7 @@ start_display() {
   local fifo=$work/display
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$fifo" ] && break; sleep 0.05; done
+  wait_until "Xvfb to report its display" test -s "$fifo" || report
   export DISPLAY=:$(head -n1 "$fifo")
 }
 
@@ -45,10 +62,18 @@ helper() { wine 'C:\tools\dialog_helper.exe' "$@"; }
 
 # Waits until every process of the prefix has ended (its registry is saved then).
 settle() {
-  if ! timeout 60 "$WINESERVER" -w; then
-    fail "the uninstaller did not end"
+  if ! timeout "$patience" "$WINESERVER" -w; then
+    fail "waited $patience s for the prefix's programs to end; running: $(running_programs)"
     "$WINESERVER" -k || true
   fi
+}
+
+# The Windows command lines of the prefix's programs that are running now.
+running_programs() {
+  local cmdline
+  for cmdline in /proc/[0-9]*/cmdline; do
+    tr '\0' ' ' <"$cmdline" 2>/dev/null | grep -aE '[A-Za-z]:\\' || true
+  done | paste -sd';'
 }
 
 # C:\A\B -> the file in the prefix.
@@ -104,16 +129,18 @@ snapshot() {
 
 screenshot() { import -display "$DISPLAY" -window root "$work/screenshots/$1.png"; }
 
-# answer CAPTION ID BUTTON NAME: shows a dialog, keeps its screenshot and presses a button;
-# the dialog's text goes to $work/NAME.txt.
+# answer CAPTION ID BUTTON NAME [scrolled]: shows a dialog, keeps its screenshot (and one
+# with its list scrolled to the right end) and presses a button; the dialog's text goes to
+# $work/NAME.txt.
 answer() {
-  if ! helper show "$1" "$2" 30 >"$work/$4.txt"; then
-    fail "dialog $4 did not appear"
+  if ! helper show "$1" "$2" "$patience" >"$work/$4.txt"; then
+    fail "waited $patience s for dialog $4 (\"$1\" with control $2); running: $(running_programs)"
     cat "$work/$4.txt"
     screenshot "$4-missing"
     report
   fi
   screenshot "$4"
+  if [ "${5:-}" = scrolled ]; then helper right "$1" "$2" 1005 >/dev/null && screenshot "$4-scrolled"; fi
   helper press "$1" "$2" "$3" >/dev/null
 }
 
@@ -125,21 +152,17 @@ start_uninstall() {
 
 # Waits for the working copy started from the temporary folder to end, while other programs
 # of the prefix may go on.
+copy_ended() { ! grep -qaE 'Temp\\[0-9a-f]{8}\.exe' /proc/[0-9]*/cmdline 2>/dev/null; }
 wait_for_copy() {
   wait "$first_stage" || true
-  local started=$SECONDS
-  while grep -qaE 'Temp\\[0-9a-f]{8}\.exe' /proc/[0-9]*/cmdline 2>/dev/null; do
-    [ $((SECONDS - started)) -lt 60 ] || { fail "the working copy did not end"; return; }
-    sleep 0.1
-  done
+  wait_until "the working copy to end" copy_ended
 }
 
 # hold WINPATH...: another program keeps the files open without sharing until release.
 hold() {
   rm -f "$drive/release"
   "$WINE_LOADER" 'C:\tools\dialog_helper.exe' hold 'C:\release' "$@" >"$work/hold.txt" 2>/dev/null &
-  for _ in $(seq 200); do grep -q held "$work/hold.txt" 2>/dev/null && return 0; sleep 0.05; done
-  fail "could not hold $*"
+  wait_until "the helper to hold $*" grep -q held "$work/hold.txt"
 }
 release() { touch "$drive/release"; }
 

@@ -6,13 +6,21 @@ source "$(dirname "$0")/lib.sh"
 start_display
 make_prefix
 
+# watch_windows NAME: from now until stop_watching, the visible windows go to $work/NAME.txt.
+watch_windows() {
+  rm -f "$drive/stop-watching"
+  helper windows 'C:\stop-watching' >"$work/$1.txt" &
+  watcher=$!
+}
+stop_watching() { touch "$drive/stop-watching"; wait "$watcher"; }
+
 echo "== a missing log: nothing starts, nothing shows"
 install_uninstaller 'C:\Ranzer'
 before=$(ls "$(temp_folder)")
-helper windows 4 >"$work/windows_missing.txt" &
-watcher=$!
+watch_windows windows_missing
 start_uninstall 'C:\Ranzer\uninstall.exe' 'C:\Ranzer\No Such.log'
-wait "$watcher"
+wait_for_copy
+stop_watching
 settle
 check "no window for a missing log" test ! -s "$work/windows_missing.txt"
 check "no temporary file left behind" test "$before" = "$(ls "$(temp_folder)")"
@@ -87,10 +95,10 @@ raw 0000000000000005:delete:x:C:\Other
 0000000000000080 regdeletevalue "HKEY_CURRENT_USER\Software\Ranzer" "Player"
 0000000000000090 delete "C:\Ranzer\Extras.log"
 LOG
-helper windows 6 >"$work/windows_silent.txt" &
-watcher=$!
+watch_windows windows_silent
 start_uninstall 'C:\Ranzer\uninstall.exe' 'C:\Ranzer\Uninstall Ranzer.log'
-wait "$watcher"
+wait_for_copy
+stop_watching
 settle
 check "no window without strings.dat" test ! -s "$work/windows_silent.txt"
 check "the installation folder is gone, so newest lines went first across both logs" test ! -e "$drive/Ranzer"
@@ -108,14 +116,16 @@ copy=$(pending_renames)
 check "the temporary copy is deleted at restart" bash -c "grep -qiE 'temp\\\\\\\\[0-9a-f]{8}\.exe' <<<'$copy'"
 check "the copy had no strings to leave behind" bash -c "! ls '$(temp_folder)' | grep -q '\.dat$'"
 
-echo "== a file in use stays, silently and without restart"
-make_files 'C:\Busy\Busy.dat' 'C:\Busy\Free.dat'
+echo "== a file in use stays, silently and without restart; a path with a NUL inside is left alone"
+make_files 'C:\Busy\Busy.dat' 'C:\Busy\Free.dat' 'C:\Busy\canary.txt'
 install_uninstaller 'C:\Busy'
-write_log 'C:\Busy\busy.log' <<'LOG'
-kind 1
-delete "C:\Busy\Busy.dat"
-delete "C:\Busy\Free.dat"
-LOG
+{
+  printf 'kind 1\n'
+  printf 'delete "C:\\Busy\\Busy.dat"\n'
+  printf 'delete "C:\\Busy\\Free.dat"\n'
+  # The system would read this path only up to its NUL.
+  printf 'raw 0000000000000100:delete:x:"C:\\\\Busy\\\\canary.txt\0junk"\n'
+} | write_log 'C:\Busy\busy.log'
 hold 'C:\Busy\Busy.dat'
 start_uninstall 'C:\Busy\uninstall.exe' 'C:\Busy\busy.log'
 wait_for_copy
@@ -124,5 +134,14 @@ settle
 check "the file in use stays" test -f "$(unix_path 'C:\Busy\Busy.dat')"
 check "the free file goes" test ! -e "$(unix_path 'C:\Busy\Free.dat')"
 check "nothing in use is scheduled without being asked" bash -c "! grep -qi 'busy.dat' <<<'$(pending_renames)'"
+check "the file named before a NUL stays" test -f "$(unix_path 'C:\Busy\canary.txt')"
+
+echo "== a file that is not a log, without strings: a message in plain English"
+install_uninstaller 'C:\NotALog'
+echo "not a log at all" >"$(unix_path 'C:\NotALog\notes.log')"
+start_uninstall 'C:\NotALog\uninstall.exe' 'C:\NotALog\notes.log'
+answer "Uninstall" 65535 1 invalid_silent
+settle
+check "the message says the log could not be read" grep -q 'control 65535 Static 1: The installation log could not be read' "$work/invalid_silent.txt"
 
 report

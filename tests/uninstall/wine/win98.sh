@@ -19,10 +19,10 @@ delete "C:\Game98"
 delete "C:\Game98\Busy.dat"
 delete "C:\Game98\Free.dat"
 LOG
+# The helper that holds the file is the session's first program: it starts only after the
+# session's start-up has carried out wininit.ini, so what is written now waits for the next.
 hold 'C:\Game98\Busy.dat'
-# Another program's pending deletion, in a [Rename] section that other sections follow; written
-# once the session has started, as every new Wine session carries out wininit.ini first.
-sleep 1
+# Another program's pending deletion, in a [Rename] section that other sections follow.
 make_files 'C:\OLD.TXT'
 printf '[Rename]\r\nNUL=C:\\OLD.TXT\r\n\r\n[Other]\r\nA=1\r\n' >"$wininit"
 start_uninstall 'C:\Game98\uninstall.exe' 'C:\Game98\game.log'

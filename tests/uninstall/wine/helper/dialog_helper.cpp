@@ -1,10 +1,14 @@
 // dialog_helper: the tests' hands inside the Wine session of uninstall.exe.
 //   show CAPTION ID SECONDS        waits for the dialog with that caption and a control ID,
-//                                  then prints its size, every control and every list line
+//                                  then prints its size, every control, how far each list
+//                                  scrolls sideways and every list line
 //   press CAPTION ID BUTTON        presses a button of that dialog
+//   right CAPTION ID LIST          scrolls a list of that dialog to its right end
 //   gone CAPTION ID SECONDS        waits until the dialog has closed
-//   blink CAPTION ID SECONDS       prints how long control ID showed and hid its text
-//   windows SECONDS                prints every visible top-level window that appears
+//   blink CAPTION ID PHASES SECONDS  prints how long control ID showed and hid its text, until
+//                                  it has timed PHASES of each, the dialog closes or SECONDS pass
+//   windows STOPFILE               prints every visible top-level window that appears until
+//                                  STOPFILE exists
 //   launch COMMANDLINE             starts a program with exactly that command line, not waiting
 //   short PATH                     prints the 8.3 form of the path
 //   hold STOPFILE PATH...          keeps the files open without sharing until STOPFILE exists
@@ -20,6 +24,9 @@
 namespace {
 
 constexpr DWORD PollInterval = 20;
+// Pressing and scrolling follow a "show" that found the dialog: it is there, but a loaded
+// machine may be slow to list it again.
+constexpr double ShownDialogPatience = 300;
 
 struct Query {
     const char* caption;
@@ -73,6 +80,10 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM)
     std::string name = ClassOf(control);
     std::printf("control %d %s %d: %s\n", id, name.c_str(), IsWindowVisible(control) ? 1 : 0, TextOf(control).c_str());
     if (name == "ListBox") {
+        RECT inside;
+        GetClientRect(control, &inside);
+        std::printf("scroll %d: %ld of %ld\n", id, long(SendMessageA(control, LB_GETHORIZONTALEXTENT, 0, 0)),
+                    long(inside.right - inside.left));
         LRESULT lines = SendMessageA(control, LB_GETCOUNT, 0, 0);
         // Asked in wide characters: the system carries only those between processes.
         for (LRESULT i = 0; i < lines; ++i) {
@@ -87,6 +98,12 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM)
     return TRUE;
 }
 
+// Returns once the window and its controls have painted what is pending.
+void PaintNow(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 int Show(const char* caption, int id, double seconds)
 {
     HWND dialog = WaitForDialog(caption, id, seconds);
@@ -94,7 +111,7 @@ int Show(const char* caption, int id, double seconds)
         std::printf("no dialog \"%s\" with control %d\n", caption, id);
         return 1;
     }
-    Sleep(300); // let it finish painting for the screenshot
+    PaintNow(dialog); // for the screenshot
     RECT frame;
     GetWindowRect(dialog, &frame);
     std::printf("size %ld %ld\n", frame.right - frame.left, frame.bottom - frame.top);
@@ -106,13 +123,26 @@ int Show(const char* caption, int id, double seconds)
 
 int Press(const char* caption, int id, int button)
 {
-    HWND dialog = WaitForDialog(caption, id, 10);
+    HWND dialog = WaitForDialog(caption, id, ShownDialogPatience);
     HWND control = dialog != nullptr ? GetDlgItem(dialog, button) : nullptr;
     if (control == nullptr) {
         std::printf("no button %d in \"%s\"\n", button, caption);
         return 1;
     }
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    return 0;
+}
+
+int ScrollRight(const char* caption, int id, int list)
+{
+    HWND dialog = WaitForDialog(caption, id, ShownDialogPatience);
+    HWND control = dialog != nullptr ? GetDlgItem(dialog, list) : nullptr;
+    if (control == nullptr) {
+        std::printf("no list %d in \"%s\"\n", list, caption);
+        return 1;
+    }
+    SendMessageA(control, WM_HSCROLL, MAKEWPARAM(SB_RIGHT, 0), 0);
+    PaintNow(dialog);
     return 0;
 }
 
@@ -129,21 +159,26 @@ int Gone(const char* caption, int id, double seconds)
     return 0;
 }
 
-int Blink(const char* caption, int id, double seconds)
+int Blink(const char* caption, int id, int phases, double seconds)
 {
-    HWND dialog = WaitForDialog(caption, id, 10);
+    HWND dialog = WaitForDialog(caption, id, seconds);
     if (dialog == nullptr) return 1;
     HWND control = GetDlgItem(dialog, id);
     DWORD end = GetTickCount() + DWORD(seconds * 1000);
     bool shown = !TextOf(control).empty();
-    DWORD since = GetTickCount();
-    while (GetTickCount() < end && IsWindow(control)) {
+    // The phase under way when watching starts is not timed: its start was not seen.
+    DWORD since = 0;
+    int timed[2] = {0, 0};
+    while (GetTickCount() < end && IsWindow(control) && (timed[0] < phases || timed[1] < phases)) {
         Sleep(10);
         bool now = !TextOf(control).empty();
         if (now == shown) continue;
         DWORD at = GetTickCount();
-        std::printf("%s %lu\n", shown ? "shown" : "hidden", at - since);
-        std::fflush(stdout);
+        if (since != 0) {
+            std::printf("%s %lu\n", shown ? "shown" : "hidden", at - since);
+            std::fflush(stdout);
+            ++timed[shown];
+        }
         shown = now;
         since = at;
     }
@@ -157,11 +192,10 @@ BOOL CALLBACK CollectVisible(HWND window, LPARAM parameter)
     return TRUE;
 }
 
-int Windows(double seconds)
+int Windows(const char* stopFile)
 {
     std::set<std::string> seen;
-    DWORD end = GetTickCount() + DWORD(seconds * 1000);
-    while (GetTickCount() < end) {
+    while (GetFileAttributesA(stopFile) == INVALID_FILE_ATTRIBUTES) {
         EnumWindows(CollectVisible, reinterpret_cast<LPARAM>(&seen));
         Sleep(PollInterval);
     }
@@ -216,12 +250,13 @@ int main(int argc, char** argv)
     std::string command = argc > 1 ? argv[1] : "";
     if (command == "show" && argc == 5) return Show(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
     if (command == "press" && argc == 5) return Press(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "right" && argc == 5) return ScrollRight(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (command == "gone" && argc == 5) return Gone(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
-    if (command == "blink" && argc == 5) return Blink(argv[2], std::atoi(argv[3]), std::atof(argv[4]));
-    if (command == "windows" && argc == 3) return Windows(std::atof(argv[2]));
+    if (command == "blink" && argc == 6) return Blink(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atof(argv[5]));
+    if (command == "windows" && argc == 3) return Windows(argv[2]);
     if (command == "launch" && argc == 3) return Launch(argv[2]);
     if (command == "short" && argc == 3) return Short(argv[2]);
     if (command == "hold" && argc >= 4) return Hold(argv[2], argv + 3, argc - 3);
-    std::fprintf(stderr, "usage: dialog_helper show|press|gone|blink|windows|launch|short|hold ...\n");
+    std::fprintf(stderr, "usage: dialog_helper show|press|right|gone|blink|windows|launch|short|hold ...\n");
     return 2;
 }

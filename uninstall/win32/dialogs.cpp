@@ -219,8 +219,10 @@ HANDLE StartProgressThread()
 
 void PauseProgress(bool paused)
 {
-    HWND window = progressWindow;
+    // Paused before the window is looked at: a dialog that publishes its window after the
+    // look is shown only after it too, and then stays hidden.
     progressPaused = paused;
+    HWND window = progressWindow;
     if (paused) {
         blinkFlag = false;
         if (window != nullptr) ShowWindow(window, SW_HIDE);

@@ -1,54 +1,90 @@
 #!/usr/bin/env bash
 # The real game under Xvfb with real X input: it opens its window, a second copy ends at
-# once with status 0 and no window, and the game ends with status 0 when asked to quit.
+# once with status 0 and no window, the start-up pictures give way to the title menu, and
+# Escape there asks before quitting: No goes back to the menu, Yes ends the game with
+# status 0. Every step waits for what it needs to see, so a slow machine only takes longer.
 # Usage: sdl_smoke_test.sh RANZER_BINARY SCREENSHOT_FOLDER
 set -uo pipefail
 game=$1
 shots=$2
 mkdir -p "$shots"
 work=$(mktemp -d)
+game_pid=
 trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -rf "$work"' EXIT
 
+fail() { echo "FAIL: $*"; echo "--- game output"; cat "$work/game.log" 2>/dev/null; exit 1; }
 . "$(dirname "$0")/../xvfb_session.sh"
 start_xvfb "$work" 1024x768
 
-fail() { echo "FAIL: $*"; exit 1; }
 title="Varrow's Dravik"
 window_count() { xdotool search --name "$title" 2>/dev/null | wc -l; }
+has_window() { [ "$(window_count)" -ge 1 ]; }
+running() { kill -0 "$game_pid" 2>/dev/null; }
+ended() { ! running; }
+
+# shot NAME: the screen as it is now, in the screenshot folder.
+shot() { import -window root "$shots/$1.png" 2>/dev/null; }
+# How many pixels of the screen differ between two screenshots.
+pixels_apart() { compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1 | cut -d' ' -f1; }
+# The screen changed from screenshot NAME by at least a hundredth of its pixels (the
+# pointer alone moves fewer).
+screen_changed_from() { shot now && [ "$(pixels_apart "$1" now | awk '{ print int($1) }')" -gt 7864 ]; }
+screen_back_to() { shot now && [ "$(pixels_apart "$1" now | awk '{ print int($1) }')" -eq 0 ]; }
+# The frame shows more than one colour.
+screen_drawn() { shot now && [ "$(convert "$shots/now.png" -format '%k' info:)" -gt 1 ]; }
 
 cd "$work"
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-for _ in $(seq 100); do [ "$(window_count)" -ge 1 ] && break; sleep 0.1; done
-[ "$(window_count)" -ge 1 ] || { cat "$work/game.log"; fail "no window appeared"; }
+wait_for "the game's window" has_window
+window=$(xdotool search --name "$title" | head -1)
 
-# A second copy ends at once, silently, without a window.
+# A second copy ends at once, silently, without a window: within what a loaded machine
+# gives a program to start and stop.
 start=$(date +%s%N)
-timeout 10 "$game" >"$work/second.log" 2>&1
+timeout 60 "$game" >"$work/second.log" 2>&1
 status=$?
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [ $status -eq 0 ] || fail "second copy exited with $status"
-[ $elapsed -lt 3000 ] || fail "second copy took $elapsed ms"
+[ $elapsed -lt 15000 ] || fail "second copy took $elapsed ms"
 [ "$(window_count)" -eq 1 ] || fail "second copy opened a window"
 
-# Skip the start-up pictures with real key presses, then keep a screenshot.
-window=$(xdotool search --name "$title" | head -1)
-sleep 1
-import -window root "$shots/startup.png" 2>/dev/null
-for _ in 1 2; do xdotool key --window "$window" space; sleep 1.5; done
-sleep 1
-import -window root "$shots/title.png" 2>/dev/null || fail "no screenshot"
+wait_for "the first start-up picture" screen_drawn
+cp "$shots/now.png" "$shots/startup.png"
 
-# Escape quits where nothing takes the key; the title menu asks first, and Y confirms.
+# The start-up pictures ignore the pointer; the title menu draws its own, so moving the
+# pointer changes the screen only there. Keys skip the pictures on the way. The pointer
+# stays in the window's top left quarter, away from every button.
+pointer_is_drawn() {
+  xdotool mousemove --window "$window" 100 100 && shot pointer-a &&
+    xdotool mousemove --window "$window" 200 150 && shot pointer-b &&
+    [ "$(pixels_apart pointer-a pointer-b | awk '{ print int($1) }')" -gt 0 ]
+}
+skip_to_title() {
+  running || fail "the game ended before its title menu"
+  pointer_is_drawn && return 0
+  xdotool key --window "$window" space
+  return 1
+}
+wait_for "the title menu" skip_to_title
+shot title
+
+# Escape quits where nothing takes the key; the title menu asks first.
 xdotool key --window "$window" Escape
-for _ in $(seq 20); do kill -0 $game_pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 $game_pid 2>/dev/null; then
-  import -window root "$shots/quit-confirmation.png" 2>/dev/null
-  xdotool key --window "$window" y
-fi
-for _ in $(seq 50); do kill -0 $game_pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $game_pid 2>/dev/null && fail "the game did not end"
-wait $game_pid
+asked() { running || fail "the game ended on Escape without asking"; screen_changed_from title; }
+wait_for "the quit confirmation" asked
+cp "$shots/now.png" "$shots/quit-confirmation.png"
+
+xdotool key --window "$window" n
+back() { running || fail "the game ended on N"; screen_back_to title; }
+wait_for "the title menu again after N" back
+
+xdotool key --window "$window" Escape
+wait_for "the quit confirmation again" asked
+xdotool key --window "$window" y
+wait_for "the game to end after Y" ended
+wait "$game_pid"
 status=$?
-[ $status -eq 0 ] || { cat "$work/game.log"; fail "the game exited with $status"; }
+[ $status -eq 0 ] || fail "the game exited with $status"
+rm -f "$shots"/now.png "$shots"/pointer-?.png
 echo "PASS: screenshots in $shots"

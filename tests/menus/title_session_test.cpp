@@ -19,13 +19,30 @@ namespace {
 #ifdef RANZER_GAME_DIR
 
 // Child processes end with these when a check fails, so the parent can tell which.
-enum Failure { Ok = 0, NotSkipped = 3, NoTitle = 4, NoMusic = 5, QuitTooSoon = 6, NoConfirmation = 7, Hung = 8 };
+enum Failure {
+    Ok = 0,
+    NotSkipped = 3,
+    NoTitle = 4,
+    NoMusic = 5,
+    QuitTooSoon = 6,
+    NoConfirmation = 7,
+    Hung = 8,
+    NotBackAtTheMenu = 9,
+    EndedUnasked = 10,
+};
 
 [[noreturn]] void failWith(Failure f) { endSession(f); }
 
 void type(char c) { platform::postMessage(platform::WM_CHAR, static_cast<uint8_t>(c), 1); }
 
 uint64_t hashAfterPresent = 0;
+bool yesTyped = false;
+
+// The game ends through the normal exit: it must not end before the confirmation was
+// answered with Yes.
+void checkTheQuitWasConfirmed() {
+    if (!yesTyped) std::_Exit(EndedUnasked);
+}
 
 // Runs at every yield of the game: start-up waits and presented frames.
 void session(void*) {
@@ -42,6 +59,7 @@ void session(void*) {
     switch (phase) {
         case 0:  // the first start-up picture waits; a key skips it long before its 3 seconds
             if (elapsed > 500) {
+                std::atexit(checkTheQuitWasConfirmed);
                 hashAfterPresent = headless::shownFrameHash();
                 type(' ');
                 next();
@@ -64,9 +82,24 @@ void session(void*) {
                 next();
             }
             break;
-        case 3:
+        case 3:  // the confirmation asks; Escape there is No
             if (elapsed > 500) {
                 if (topScreen() == menu) failWith(NoConfirmation);
+                platform::postMessage(platform::WM_CHAR, 27, 1);
+                next();
+            }
+            break;
+        case 4:  // back at the menu, whose Q asks again
+            if (elapsed > 500) {
+                if (topScreen() != menu) failWith(NotBackAtTheMenu);
+                type('q');
+                next();
+            }
+            break;
+        case 5:
+            if (elapsed > 500) {
+                if (topScreen() == menu) failWith(NoConfirmation);
+                yesTyped = true;
                 type('y');
                 next();
             }
@@ -76,13 +109,13 @@ void session(void*) {
     }
 }
 
-TEST(TitleSession, StartUpPicturesThenTitleMenuThenQuitWithYes) {
+TEST(TitleSession, StartUpPicturesThenTitleMenuThenQuitOnlyWithYes) {
     EXPECT_EXIT(runGameSession(RANZER_GAME_DIR, session, QuitTooSoon), ::testing::ExitedWithCode(0), "");
 }
 
 #else
 
-TEST(TitleSession, StartUpPicturesThenTitleMenuThenQuitWithYes) { GTEST_SKIP() << "built without the asset set"; }
+TEST(TitleSession, StartUpPicturesThenTitleMenuThenQuitOnlyWithYes) { GTEST_SKIP() << "built without the asset set"; }
 
 #endif
 

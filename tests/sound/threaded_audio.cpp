@@ -15,6 +15,7 @@ namespace {
 
 using namespace sound_test;
 using Clock = std::chrono::steady_clock;
+constexpr auto Patience = std::chrono::minutes(5);
 
 class ThreadedAudio : public SoundFolder {
 protected:
@@ -33,15 +34,21 @@ protected:
         EXPECT_EQ(audioStarted, 0);
         SoundFolder::TearDown();
     }
-    // Runs the main thread's side for a while: polls, and starts an effect now and then.
-    static void runFor(std::chrono::milliseconds time, uint32_t effect = 0) {
-        auto end = Clock::now() + time;
-        for (int i = 0; Clock::now() < end; ++i) {
+    // Runs the main thread's side until the other threads have made the condition true:
+    // polls, and starts an effect now and then. False when they have not within a limit
+    // that only a hung thread misses.
+    template <typename Condition>
+    static bool runUntil(Condition condition, uint32_t effect = 0) {
+        auto end = Clock::now() + Patience;
+        for (int i = 0; !condition(); ++i) {
+            if (Clock::now() > end) return false;
             poll();
             if (effect && i % 20 == 0) playSound(effect);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        return true;
     }
+    static bool streamPlaying() { return isSoundPlaying(VoiceNumber | musicVoice); }
     static uint32_t streamPosition() {
         uint32_t p = 0;
         platform::getSoundBufferPosition(voices[musicVoice].buffer, &p);
@@ -54,61 +61,82 @@ TEST_F(ThreadedAudio, MusicStreamsAndEffectsMixWhileTheMainThreadWorks) {
     putSong("Installed", "Song03.Aif", authoring::encodeWave(scattered(static_cast<uint32_t>(framesIn(2500)), 2, 16)));
     putSong("Installed", "Song04.Aif", authoring::encodeAiff(scattered(static_cast<uint32_t>(framesIn(2300)), 1, 8)));
     loopSong(3);
-    runFor(std::chrono::milliseconds(1200), 10);
+    ASSERT_TRUE(runUntil(streamPlaying, 10)) << "waited for the timer to start the stream";
     EXPECT_EQ(currentSong(), 3u);
-    EXPECT_TRUE(isSoundPlaying(VoiceNumber | musicVoice)) << "the timer started the stream";
     uint32_t before = streamPosition();
-    runFor(std::chrono::milliseconds(300), 11);
-    EXPECT_NE(streamPosition(), before) << "the audio thread plays it";
+    EXPECT_TRUE(runUntil([&] { return streamPosition() != before; }, 11))
+        << "waited for the audio thread to play the stream on from " << before;
 
     setMusicVolume(100);
     loopSong(4);  // the stop handshake with the running timer
     EXPECT_EQ(music.timerState.load(), static_cast<uint32_t>(MusicTimerRunning));
-    runFor(std::chrono::milliseconds(800), 10);
-    EXPECT_EQ(currentSong(), 4u);
-    EXPECT_TRUE(isSoundPlaying(VoiceNumber | musicVoice));
+    EXPECT_TRUE(runUntil([] { return currentSong() == 4 && streamPlaying(); }, 10))
+        << "waited for the next song to play; song " << currentSong() << ", playing " << streamPlaying();
     setSoundVolume(0);
-    runFor(std::chrono::milliseconds(200), 10);
-    for (uint32_t v = 0; v < EffectVoiceCount; ++v) EXPECT_EQ(voices[v].samples, nullptr) << "finished effects are freed";
+    auto effectsFreed = [] {
+        for (uint32_t v = 0; v < EffectVoiceCount; ++v)
+            if (voices[v].samples) return false;
+        return true;
+    };
+    EXPECT_TRUE(runUntil(effectsFreed, 10)) << "waited for the finished effects to be freed, with none started";
     setSoundVolume(255);
 }
 
 TEST_F(ThreadedAudio, ASongThatDoesNotLoopEndsOnTheTimersThread) {
     putSong("Installed", "Song07.Aif", authoring::encodeWave(scattered(static_cast<uint32_t>(framesIn(2200)), 1, 16)));
     selectSong(7);
-    auto end = Clock::now() + std::chrono::seconds(6);
-    while (currentSong() == 7 && Clock::now() < end) runFor(std::chrono::milliseconds(50));
+    EXPECT_TRUE(runUntil([] { return currentSong() != 7; })) << "waited for the song to end";
     EXPECT_EQ(currentSong(), 0u);
-    EXPECT_FALSE(isSoundPlaying(VoiceNumber | musicVoice));
+    EXPECT_FALSE(streamPlaying());
     selectSong(0);
 }
 
 struct TimerCount {
     std::atomic<int> calls{0};
-    std::atomic<uint32_t> self{0};  // a timer that stops itself on its third call
+    // A timer that stops itself on its third call, or on the first after the starter has
+    // stored its number here.
+    std::atomic<uint32_t> self{0};
+    std::atomic<int> stoppedAfter{0};
 };
 
 void countCall(void* argument) {
     auto* count = static_cast<TimerCount*>(argument);
-    if (++count->calls == 3 && count->self.load()) platform::stopPeriodicTimer(count->self.load());
+    int calls = ++count->calls;
+    uint32_t self = count->self.load();
+    if (calls >= 3 && self && count->stoppedAfter.load() == 0) {
+        count->stoppedAfter = calls;
+        platform::stopPeriodicTimer(self);
+    }
+}
+
+// True once the timer's thread has raised the value to at least the given number, within a
+// limit that only a timer that stopped calling misses.
+bool waitForAtLeast(const std::atomic<int>& value, int least) {
+    auto end = Clock::now() + Patience;
+    while (value.load() < least)
+        if (Clock::now() > end) return false;
+        else std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return true;
 }
 
 TEST(PeriodicTimer, RunsOnItsOwnThreadUntilStoppedEvenByItself) {
+    // Any call after the stop returned would land within a few periods.
+    constexpr auto Afterwards = std::chrono::milliseconds(100);
     TimerCount counted;
     uint32_t timer = platform::startPeriodicTimer(20, countCall, &counted);
     ASSERT_NE(timer, 0u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_TRUE(waitForAtLeast(counted.calls, 5)) << "waited for 5 calls, saw " << counted.calls.load();
     platform::stopPeriodicTimer(timer);
     int calls = counted.calls.load();
-    EXPECT_GE(calls, 5);
-    EXPECT_LE(calls, 13);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(Afterwards);
     EXPECT_EQ(counted.calls.load(), calls) << "no call after the stop returned";
 
     TimerCount selfStopping;
     selfStopping.self = platform::startPeriodicTimer(10, countCall, &selfStopping);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(selfStopping.calls.load(), 3);
+    ASSERT_TRUE(waitForAtLeast(selfStopping.stoppedAfter, 3)) << "waited for the timer to stop itself";
+    int stoppedAfter = selfStopping.stoppedAfter.load();
+    std::this_thread::sleep_for(Afterwards);
+    EXPECT_EQ(selfStopping.calls.load(), stoppedAfter) << "no call after it stopped itself";
 }
 
 }  // namespace

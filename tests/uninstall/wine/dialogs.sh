@@ -82,8 +82,9 @@ echo "== cancelling with files in use: the trial pass changed nothing"
 hold 'C:\Game\Zeta.dat' 'C:\Game\Alpha.dat' 'C:\Game\Mid.dat'
 start_uninstall 'C:\Game\uninstall.exe' 'C:\Game\Ranzer Game.log'
 answer "$warning" $yes $yes question_yes
-answer "$warning" 1005 1002 restart
+see "$warning" 1005 restart
 check "the progress dialog hides while RESTART is up" helper gone "$progress" 1000 0
+press "$warning" 1005 1002
 wait_for_copy
 release
 settle

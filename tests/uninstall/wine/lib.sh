@@ -129,19 +129,24 @@ snapshot() {
 
 screenshot() { import -display "$DISPLAY" -window root "$work/screenshots/$1.png"; }
 
-# answer CAPTION ID BUTTON NAME [scrolled]: shows a dialog, keeps its screenshot (and one
-# with its list scrolled to the right end) and presses a button; the dialog's text goes to
-# $work/NAME.txt.
-answer() {
-  if ! helper show "$1" "$2" "$patience" >"$work/$4.txt"; then
-    fail "waited $patience s for dialog $4 (\"$1\" with control $2); running: $(running_programs)"
-    cat "$work/$4.txt"
-    screenshot "$4-missing"
+# see CAPTION ID NAME [scrolled]: waits for a dialog and keeps its screenshot (and one with
+# its list scrolled to the right end); the dialog's text goes to $work/NAME.txt.
+see() {
+  if ! helper show "$1" "$2" "$patience" >"$work/$3.txt"; then
+    fail "waited $patience s for dialog $3 (\"$1\" with control $2); running: $(running_programs)"
+    cat "$work/$3.txt"
+    screenshot "$3-missing"
     report
   fi
-  screenshot "$4"
-  if [ "${5:-}" = scrolled ]; then helper right "$1" "$2" 1005 >/dev/null && screenshot "$4-scrolled"; fi
-  helper press "$1" "$2" "$3" >/dev/null
+  screenshot "$3"
+  if [ "${4:-}" = scrolled ]; then helper right "$1" "$2" 1005 >/dev/null && screenshot "$3-scrolled"; fi
+}
+# press CAPTION ID BUTTON: presses a button of the dialog that see found.
+press() { helper press "$1" "$2" "$3" >/dev/null; }
+# answer CAPTION ID BUTTON NAME [scrolled]: see, then press.
+answer() {
+  see "$1" "$2" "$4" "${5:-}"
+  press "$1" "$2" "$3"
 }
 
 # start_uninstall ARGUMENT: the first stage, as the list of installed programs starts it.

@@ -121,26 +121,29 @@ int Show(const char* caption, int id, double seconds)
     return 0;
 }
 
+// A control of a dialog that a "show" found; null, said on the output, when it is not there.
+HWND ShownControl(const char* caption, int id, int control, HWND* dialog)
+{
+    *dialog = WaitForDialog(caption, id, ShownDialogPatience);
+    HWND found = *dialog != nullptr ? GetDlgItem(*dialog, control) : nullptr;
+    if (found == nullptr) std::printf("no control %d in \"%s\"\n", control, caption);
+    return found;
+}
+
 int Press(const char* caption, int id, int button)
 {
-    HWND dialog = WaitForDialog(caption, id, ShownDialogPatience);
-    HWND control = dialog != nullptr ? GetDlgItem(dialog, button) : nullptr;
-    if (control == nullptr) {
-        std::printf("no button %d in \"%s\"\n", button, caption);
-        return 1;
-    }
+    HWND dialog;
+    HWND control = ShownControl(caption, id, button, &dialog);
+    if (control == nullptr) return 1;
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(control));
     return 0;
 }
 
 int ScrollRight(const char* caption, int id, int list)
 {
-    HWND dialog = WaitForDialog(caption, id, ShownDialogPatience);
-    HWND control = dialog != nullptr ? GetDlgItem(dialog, list) : nullptr;
-    if (control == nullptr) {
-        std::printf("no list %d in \"%s\"\n", list, caption);
-        return 1;
-    }
+    HWND dialog;
+    HWND control = ShownControl(caption, id, list, &dialog);
+    if (control == nullptr) return 1;
     SendMessageA(control, WM_HSCROLL, MAKEWPARAM(SB_RIGHT, 0), 0);
     PaintNow(dialog);
     return 0;

@@ -1,28 +1,16 @@
 #include "assets/image/indexed_picture.h"
 
-namespace {
-
-void put16(std::vector<uint8_t>& out, int value) {
-    out.push_back(uint8_t(value & 0xFF));
-    out.push_back(uint8_t((value >> 8) & 0xFF));
-}
-
-}  // namespace
+#include "tools/authoring/game_resources.h"
 
 std::vector<uint8_t> encodePictureResource(const IndexedPicture& picture) {
-    std::vector<uint8_t> out;
-    out.reserve(776 + picture.indices.size());
-    for (const Rgb& c : picture.palette) {
-        out.push_back(c.r);
-        out.push_back(c.g);
-        out.push_back(c.b);
+    uint8_t palette[768];
+    for (size_t i = 0; i < picture.palette.size(); ++i) {
+        palette[3 * i] = picture.palette[i].r;
+        palette[3 * i + 1] = picture.palette[i].g;
+        palette[3 * i + 2] = picture.palette[i].b;
     }
-    put16(out, picture.x);
-    put16(out, picture.y);
-    put16(out, picture.width);
-    put16(out, picture.height);
-    out.insert(out.end(), picture.indices.begin(), picture.indices.end());
-    return out;
+    return authoring::encodePictureResource(palette, picture.x, picture.y, uint32_t(picture.width),
+                                            uint32_t(picture.height), picture.indices);
 }
 
 RgbaImage toRgba(const IndexedPicture& picture) {

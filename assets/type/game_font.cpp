@@ -1,5 +1,7 @@
 #include "assets/type/game_font.h"
 
+#include "tools/authoring/game_resources.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -84,38 +86,12 @@ GameFont rasteriseFont(const FontDesign& design) {
 }
 
 std::vector<uint8_t> encodeFontResource(const GameFont& font) {
-    std::vector<uint8_t> out;
-    auto put16 = [&](size_t value) {
-        if (value > 0xFFFF) throw std::runtime_error("font too large for its 16-bit offsets");
-        out.push_back(uint8_t(value & 0xFF));
-        out.push_back(uint8_t(value >> 8));
-    };
-    const size_t count = font.widths.size();
-    put16(size_t(font.height));
-    put16(count);
-    put16(size_t(font.first));
-    for (int w : font.widths) out.push_back(uint8_t(w));
-    std::vector<uint8_t> bitmaps;
-    std::vector<size_t> offsets;
-    const size_t tableSize = 2 * (count + 1);
-    for (size_t i = 0; i < count; ++i) {
-        offsets.push_back(tableSize + bitmaps.size());
-        const int w = font.widths[i];
-        for (int y = 0; y < font.height; ++y)
-            for (int x = 0; x < w; x += 2) {
-                const uint8_t hi = font.glyphs[i][size_t(y * w + x)];
-                const uint8_t lo = x + 1 < w ? font.glyphs[i][size_t(y * w + x + 1)] : 0;
-                bitmaps.push_back(uint8_t(hi << 4 | lo));
-            }
-    }
-    offsets.push_back(tableSize + bitmaps.size());
-    for (size_t o : offsets) put16(o);
-    out.insert(out.end(), bitmaps.begin(), bitmaps.end());
-    out.push_back(uint8_t(font.colours.size()));
-    for (const Rgb& c : font.colours) {
-        out.push_back(c.r);
-        out.push_back(c.g);
-        out.push_back(c.b);
-    }
-    return out;
+    authoring::BitmapFont out;
+    out.height = uint32_t(font.height);
+    out.first = uint32_t(font.first);
+    for (int w : font.widths) out.widths.push_back(uint8_t(w));
+    out.glyphs = font.glyphs;
+    out.colours.push_back(uint8_t(font.colours.size()));
+    for (const Rgb& c : font.colours) out.colours.insert(out.colours.end(), {c.r, c.g, c.b});
+    return authoring::encodeFontResource(out);
 }

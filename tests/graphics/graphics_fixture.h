@@ -19,6 +19,7 @@
 #include "tests/support/started_memory.h"
 #include "tests/support/temp_folder.h"
 #include "tools/authoring/byte_writer.h"
+#include "tools/authoring/game_resources.h"
 #include "tools/authoring/resource_writer.h"
 
 namespace graphics_test {
@@ -113,13 +114,7 @@ inline Bytes testPalette() {
 // An image resource: palette, offsets, size, indices.
 inline Bytes imageResource(const Bytes& palette, int16_t xOffset, int16_t yOffset, uint32_t width, uint32_t height,
                            const Bytes& indices) {
-    Bytes b(palette);
-    authoring::putLe16(b, static_cast<uint16_t>(xOffset));
-    authoring::putLe16(b, static_cast<uint16_t>(yOffset));
-    authoring::putLe16(b, width);
-    authoring::putLe16(b, height);
-    b.insert(b.end(), indices.begin(), indices.end());
-    return b;
+    return authoring::encodePictureResource(palette.data(), xOffset, yOffset, width, height, indices);
 }
 
 // One glyph: its rows as strings of nibble values in hex digits ('0' is transparent).
@@ -127,34 +122,20 @@ struct Glyph {
     std::vector<std::string> rows;
 };
 
-// A font resource: height, count, first code, widths, offset table, glyph bitmaps (two
-// pixels a byte, the left one high) and the colour list.
+// A font resource of glyphs of the first one's height, and the colour list as given.
 inline Bytes fontResource(uint32_t first, const std::vector<Glyph>& glyphs, const Bytes& colours) {
-    uint32_t height = glyphs.empty() ? 0 : static_cast<uint32_t>(glyphs[0].rows.size());
-    uint32_t count = static_cast<uint32_t>(glyphs.size());
-    Bytes b;
-    authoring::putLe16(b, height);
-    authoring::putLe16(b, count);
-    authoring::putLe16(b, first);
-    for (const Glyph& g : glyphs) b.push_back(static_cast<uint8_t>(g.rows.empty() ? 0 : g.rows[0].size()));
-    Bytes bitmaps;
-    std::vector<uint32_t> offsets;
-    uint32_t tableSize = 2 * (count + 1);
+    authoring::BitmapFont font;
+    font.height = glyphs.empty() ? 0 : static_cast<uint32_t>(glyphs[0].rows.size());
+    font.first = first;
     for (const Glyph& g : glyphs) {
-        offsets.push_back(tableSize + static_cast<uint32_t>(bitmaps.size()));
-        for (const std::string& row : g.rows) {
-            for (size_t i = 0; i < row.size(); i += 2) {
-                uint32_t hi = std::stoul(row.substr(i, 1), nullptr, 16);
-                uint32_t lo = i + 1 < row.size() ? std::stoul(row.substr(i + 1, 1), nullptr, 16) : 0;
-                bitmaps.push_back(static_cast<uint8_t>(hi << 4 | lo));
-            }
-        }
+        font.widths.push_back(static_cast<uint8_t>(g.rows.empty() ? 0 : g.rows[0].size()));
+        Bytes nibbles;
+        for (const std::string& row : g.rows)
+            for (char digit : row) nibbles.push_back(static_cast<uint8_t>(std::stoul(std::string(1, digit), nullptr, 16)));
+        font.glyphs.push_back(nibbles);
     }
-    offsets.push_back(tableSize + static_cast<uint32_t>(bitmaps.size()));
-    for (uint32_t o : offsets) authoring::putLe16(b, o);
-    b.insert(b.end(), bitmaps.begin(), bitmaps.end());
-    b.insert(b.end(), colours.begin(), colours.end());
-    return b;
+    font.colours = colours;
+    return authoring::encodeFontResource(font);
 }
 
 // A resource file on disk, opened as a ResourceFile; resources are numbered from 1.

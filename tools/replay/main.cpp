@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
         }
         options.removedFolder = game;
     }
+    std::error_code unused;
+    if (!options.framesFolder.empty()) std::filesystem::create_directories(options.framesFolder, unused);
 
     std::vector<ReplayCommand> commands;
     std::string text = readAll(script == "-" ? script : (script[0] == '/' ? script : std::string(startFolder) + "/" + script));

@@ -53,8 +53,9 @@ only in `wait` and `click`:
 Key names: Escape Enter Space Tab Backspace Shift Ctrl Alt RightCtrl RightAlt Up Down
 Left Right Home End PageUp PageDown Insert Delete Pause F1-F12 A-Z 0-9 Minus Equals Comma
 Period Slash KeypadEnter CapsLock ScrollLock.
-The program exits when the script ends (status 0, or 1 when an expectation failed) or when
-the game itself ends (the game's status).
+The program exits when the script ends (status 0) or when the game itself ends (the game's
+status), with status 1 instead when a command failed (an expectation, or a file that could
+not be written).
 )";
 
 namespace {
@@ -179,10 +180,18 @@ void ReplayRunner::step() {
 }
 
 void ReplayRunner::gameEnded() {
-    if (!options_.audioFile.empty()) headless::writeMixedAudioWave(options_.audioFile.c_str());
+    if (!options_.audioFile.empty() && !headless::writeMixedAudioWave(options_.audioFile.c_str())) {
+        std::printf("cannot write %s\n", options_.audioFile.c_str());
+        ++failures_;
+    }
     if (!options_.removedFolder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(options_.removedFolder, ignored);
+    }
+    // A game that ends by itself ends with its own status, unless a command failed.
+    if (failures_) {
+        std::fflush(stdout);
+        std::_Exit(1);
     }
 }
 

@@ -22,12 +22,13 @@ bool parseReplayScript(const std::string& text, std::vector<ReplayCommand>* comm
 
 // Runs the script as the headless backend's driver: each call goes on from where the last
 // stopped until the script waits for virtual time to pass. When the script ends the
-// process exits: status 0, or 1 when an `expect` failed.
+// process exits with status 0, or 1 when a command failed.
 class ReplayRunner {
 public:
     ReplayRunner(std::vector<ReplayCommand> commands, ReplayOptions options);
     static void drive(void* self);
-    // Called when the game ends the process itself before the script did.
+    // Called when the game ends the process itself before the script did: a command that
+    // failed turns the game's status into 1.
     void gameEnded();
 
 private:

@@ -9,8 +9,17 @@ game=$1
 shots=$2
 mkdir -p "$shots"
 work=$(mktemp -d)
+mkdir "$work/shots"
 game_pid=
-trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -rf "$work"' EXIT
+# The screenshots worth keeping, and on a failure the last look at the screen, go to the
+# screenshot folder at the end.
+keep_shots() {
+  local name
+  for name in startup title quit-confirmation now; do
+    [ -f "$work/shots/$name.png" ] && cp "$work/shots/$name.png" "$shots/"
+  done
+}
+trap 'kill $xvfb_pid $game_pid 2>/dev/null; keep_shots; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; echo "--- game output"; cat "$work/game.log" 2>/dev/null; exit 1; }
 . "$(dirname "$0")/../xvfb_session.sh"
@@ -22,16 +31,16 @@ has_window() { [ "$(window_count)" -ge 1 ]; }
 running() { kill -0 "$game_pid" 2>/dev/null; }
 ended() { ! running; }
 
-# shot NAME: the screen as it is now, in the screenshot folder.
-shot() { import -window root "$shots/$1.png" 2>/dev/null; }
+# shot NAME: the screen as it is now.
+shot() { import -window root "$work/shots/$1.png" 2>/dev/null; }
 # How many pixels of the screen differ between two screenshots.
-pixels_apart() { compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1 | cut -d' ' -f1; }
+pixels_apart() { compare -metric AE "$work/shots/$1.png" "$work/shots/$2.png" null: 2>&1 | cut -d' ' -f1; }
 # The screen changed from screenshot NAME by at least a hundredth of its pixels (the
 # pointer alone moves fewer).
 screen_changed_from() { shot now && [ "$(pixels_apart "$1" now | awk '{ print int($1) }')" -gt 7864 ]; }
 screen_back_to() { shot now && [ "$(pixels_apart "$1" now | awk '{ print int($1) }')" -eq 0 ]; }
 # The frame shows more than one colour.
-screen_drawn() { shot now && [ "$(convert "$shots/now.png" -format '%k' info:)" -gt 1 ]; }
+screen_drawn() { shot now && [ "$(convert "$work/shots/now.png" -format '%k' info:)" -gt 1 ]; }
 
 cd "$work"
 "$game" >"$work/game.log" 2>&1 &
@@ -50,7 +59,7 @@ elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$(window_count)" -eq 1 ] || fail "second copy opened a window"
 
 wait_for "the first start-up picture" screen_drawn
-cp "$shots/now.png" "$shots/startup.png"
+cp "$work/shots/now.png" "$work/shots/startup.png"
 
 # The start-up pictures ignore the pointer; the title menu draws its own, so moving the
 # pointer changes the screen only there. Keys skip the pictures on the way. The pointer
@@ -73,7 +82,7 @@ shot title
 xdotool key --window "$window" Escape
 asked() { running || fail "the game ended on Escape without asking"; screen_changed_from title; }
 wait_for "the quit confirmation" asked
-cp "$shots/now.png" "$shots/quit-confirmation.png"
+cp "$work/shots/now.png" "$work/shots/quit-confirmation.png"
 
 xdotool key --window "$window" n
 back() { running || fail "the game ended on N"; screen_back_to title; }
@@ -86,5 +95,5 @@ wait_for "the game to end after Y" ended
 wait "$game_pid"
 status=$?
 [ $status -eq 0 ] || fail "the game exited with $status"
-rm -f "$shots"/now.png "$shots"/pointer-?.png
+rm -f "$work/shots/now.png" "$shots/now.png"
 echo "PASS: screenshots in $shots"

@@ -1,0 +1,21 @@
+# Links every entry of an asset set folder into the game folder, in place of whatever of
+# that name lies there (an older build's generated files, or links to another set).
+# Usage: cmake -DASSET_SET=<folder> -DGAME_DIR=<folder> -P link_asset_set.cmake
+file(GLOB entries RELATIVE ${ASSET_SET} ${ASSET_SET}/*)
+if(NOT entries)
+  message(FATAL_ERROR "${ASSET_SET} holds no asset set: build the generator's build first")
+endif()
+file(MAKE_DIRECTORY ${GAME_DIR})
+foreach(entry ${entries})
+  set(link ${GAME_DIR}/${entry})
+  if(IS_SYMLINK ${link})
+    file(READ_SYMLINK ${link} target)
+    if(target STREQUAL ${ASSET_SET}/${entry})
+      continue()
+    endif()
+    file(REMOVE ${link})
+  elseif(EXISTS ${link})
+    file(REMOVE_RECURSE ${link})
+  endif()
+  file(CREATE_LINK ${ASSET_SET}/${entry} ${link} SYMBOLIC)
+endforeach()

@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the game, the tests and the benchmarks use.
-# Usage: scripts/install-deps.sh            (as root, or through sudo)
+# Installs the Debian packages the project uses, from one list in two groups: what
+# building and playing the game needs, and what the tests, benchmarks, fuzzing and the
+# uninstaller add to that.
+# Usage: scripts/install-deps.sh [play|test]   (as root, or through sudo; test, the
+#        default, installs both groups)
 set -euo pipefail
 
-packages=(
+play=(
   # build
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config
   # game
   libsdl2-dev zlib1g-dev libpng-dev
   # asset generator
   libcairo2-dev libfreetype-dev fonts-dejavu-core
+)
+test=(
+  # sanitizers and fuzzing
+  clang libclang-rt-14-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox ffmpeg
   libgif-dev libstb-dev libsdl2-mixer-dev libavcodec-dev libavformat-dev libavutil-dev
   # the uninstaller
   mingw-w64 wine64
 )
+
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

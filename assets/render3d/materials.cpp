@@ -62,7 +62,7 @@ SurfacePoint surfaceAt(const Material& m, Vec3 p) {
 }
 
 Material bluedSteel() {
-    return {.colour = {0.20, 0.23, 0.30}, .metallic = 1, .roughness = 0.22, .finish = Finish::Brushed, .seed = 11};
+    return {.colour = {0.11, 0.13, 0.17}, .metallic = 1, .roughness = 0.16, .finish = Finish::Brushed, .seed = 11};
 }
 
 Material stainlessSteel() {
@@ -70,17 +70,17 @@ Material stainlessSteel() {
 }
 
 Material matteBlackMetal() {
-    return {.colour = {0.05, 0.05, 0.055}, .metallic = 0.6, .roughness = 0.55, .finish = Finish::Stippled,
+    return {.colour = {0.05, 0.05, 0.055}, .metallic = 0.5, .roughness = 0.36, .finish = Finish::Stippled,
             .featureSize = 0.5, .seed = 13};
 }
 
 Material walnut(uint32_t seed) {
-    return {.colour = {0.30, 0.13, 0.05}, .grain = {0.07, 0.028, 0.012}, .roughness = 0.45, .clearcoat = 0.7,
+    return {.colour = {0.15, 0.062, 0.024}, .grain = {0.035, 0.013, 0.006}, .roughness = 0.45, .clearcoat = 0.7,
             .finish = Finish::Walnut, .featureSize = 1.2, .seed = seed};
 }
 
 Material syntheticStock(Vec3 colour) {
-    return {.colour = colour, .roughness = 0.62, .finish = Finish::Stippled, .featureSize = 0.35, .seed = 14};
+    return {.colour = colour, .roughness = 0.42, .finish = Finish::Stippled, .featureSize = 0.35, .seed = 14};
 }
 
 Material brass() { return {.colour = {0.86, 0.60, 0.24}, .metallic = 1, .roughness = 0.2}; }

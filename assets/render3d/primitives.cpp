@@ -114,22 +114,21 @@ std::vector<std::array<size_t, 3>> triangulate(const std::vector<Point2>& polygo
     return out;
 }
 
-// The outline moved inwards by `by` along its corner bisectors.
-std::vector<Point2> inset(const std::vector<Point2>& outline, double by) {
+}  // namespace
+
+std::vector<Point2> insetOutline(const std::vector<Point2>& outline, double by) {
+    const double turn = signedArea(outline) > 0 ? 1 : -1;  // outward normals lie right of counter-clockwise edges
     const size_t n = outline.size();
     std::vector<Point2> out(n);
     for (size_t i = 0; i < n; ++i) {
         const Point2 p = outline[(i + n - 1) % n], q = outline[i], r = outline[(i + 1) % n];
         const Vec3 e1 = normalised({q.x - p.x, q.y - p.y, 0}), e2 = normalised({r.x - q.x, r.y - q.y, 0});
-        const Vec3 n1{e1.y, -e1.x, 0}, n2{e2.y, -e2.x, 0};  // outward for counter-clockwise outlines
-        const double k = std::max(0.25, 1 + dot(n1, n2));
-        const Vec3 miter = (n1 + n2) / k;
+        const Vec3 n1 = Vec3{e1.y, -e1.x, 0} * turn, n2 = Vec3{e2.y, -e2.x, 0} * turn;
+        const Vec3 miter = (n1 + n2) / std::max(0.25, 1 + dot(n1, n2));
         out[i] = {q.x - miter.x * by, q.y - miter.y * by};
     }
     return out;
 }
-
-}  // namespace
 
 void addLathe(Mesh& whole, const std::vector<Point2>& profile, int segments, const Placement& place) {
     Mesh mesh;
@@ -243,7 +242,7 @@ void addExtrusion(Mesh& whole, const std::vector<Point2>& given, double z0, doub
         steps.push_back({s.inset, z1 - (s.z - z0), s.across, -s.along});
     }
     std::vector<std::vector<Point2>> layers;
-    for (const Step& s : steps) layers.push_back(inset(outline, s.inset));
+    for (const Step& s : steps) layers.push_back(insetOutline(outline, s.inset));
     // Outline corners sharper than a crease split the side into runs with their own normals.
     std::vector<Vec3> edgeNormal(n);
     for (size_t i = 0; i < n; ++i) {

@@ -20,6 +20,8 @@ void addCylinder(Mesh& mesh, double x0, double x1, double r0, double r1, int seg
 void addSphere(Mesh& mesh, Vec3 centre, double radius, int segments);
 // A box from low to high whose edges are chamfered by `bevel` (0: sharp).
 void addBox(Mesh& mesh, Vec3 low, Vec3 high, double bevel, const Placement& place = {});
+// A simple polygon (either winding) moved inwards by `by` along its corners' bisectors.
+std::vector<Point2> insetOutline(const std::vector<Point2>& outline, double by);
 // A flat outline in the xy plane (a simple polygon, either winding) made solid from z0
 // to z1, its rims rounded with radius `round` (0: sharp).
 void addExtrusion(Mesh& mesh, const std::vector<Point2>& outline, double z0, double z1, double round,

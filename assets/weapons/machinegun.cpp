@@ -1,0 +1,32 @@
+// The belt-fed machinegun: a long receiver with its feed cover and a belt of cartridges
+// hanging from the left, the barrel's carrying handle, gas cylinder and folded bipod.
+#include "assets/weapons/weapon_builders.h"
+
+WeaponModel beltFedMachinegun(double length, double barrel) {
+    WeaponParts parts;
+    Mesh& metal = parts[WeaponMaterial::MatteBlack];
+    Mesh& furniture = parts[WeaponMaterial::BlackSynthetic];
+    const double hider = 5.5;
+    const double muzzle = barrel + hider, butt = muzzle - length;
+    // Receiver, feed cover with its latch, feed tray below the cover.
+    addSidePiece(metal, {{-32, -4.2}, {4, -4.2}, {4, 2.0}, {-32, 2.0}}, 2.0, 0.4);
+    addSidePiece(metal, {{-19, 2.0}, {-1, 2.0}, {-1, 3.3}, {-3, 4.2}, {-17, 4.2}, {-19, 3.3}}, 2.1, 0.45);
+    addBox(metal, {-20.2, 2.3, -1.0}, {-18.8, 3.6, 1.0}, 0.2);
+    addBox(metal, {-14, -1.6, -2.9}, {-4, 1.6, -1.9}, 0.2);
+    // Barrel with its handle, the gas cylinder, front sight, flash hider and bipod.
+    addBarrel(metal, 4, barrel, 1.5, 1.1, 0.3);
+    addRod(metal, 4, 34, -2.6, 1.25);
+    addBar(metal, {{6, 1.2}, {7.5, 5.2}, {13.5, 6.2}, {19.5, 5.2}, {21, 1.2}}, 0.5, 0.7, 2.5, 14);
+    addSidePiece(metal, {{barrel - 5, 0.5}, {barrel - 3, 0.5}, {barrel - 3.3, 3.4}, {barrel - 4.6, 3.4}}, 0.6, 0.2);
+    addFlashHider(metal, barrel, muzzle, 1.35);
+    addFoldedBipod(metal, 36, -2.6, 18);
+    // Pistol grip and guard in the middle, the stock with a shoulder rest.
+    addGrip(furniture, {-21, -4.2}, 0.25, 10.5, 3.8, 3.4, 1.55);
+    addTriggerGuard(metal, -20.5, -13, -4.2, 3.2, 0.6);
+    addTrigger(metal, -17.3, -4.1, 2.4);
+    addLoft(furniture, {{butt + 1, 1.6, -12.5, 2.1, 3.2}, {butt + 5, 1.8, -11.6, 2.2, 3.2}, {-40, 1.8, -6.0, 2.0, 3},
+                        {-32.2, 1.7, -4.0, 1.9, 2.8}}, 28);
+    addBox(metal, {butt, -12.7, -2.15}, {butt + 1.1, 1.8, 2.15}, 0.4);
+    addHangingBelt(parts, -9, -1.8, 9);
+    return parts.finish({muzzle, 0, 0}, {-22, -9, 0}, {-5, 4, 0});
+}

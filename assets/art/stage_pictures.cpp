@@ -16,5 +16,6 @@ std::vector<PictureDesign> stagePictures() {
     addMapPanelPictures(out);
     addGalleryPictures(out);
     addHighScorePictures(out);
+    addWeaponPictures(out);
     return out;
 }

@@ -19,5 +19,6 @@ void addMapPictures(std::vector<PictureDesign>& out);
 void addMapPanelPictures(std::vector<PictureDesign>& out);
 void addGalleryPictures(std::vector<PictureDesign>& out);
 void addHighScorePictures(std::vector<PictureDesign>& out);
+void addWeaponPictures(std::vector<PictureDesign>& out);
 
 std::vector<PictureDesign> stagePictures();

@@ -48,3 +48,12 @@ void Canvas::load(const RgbaImage& image) {
     }
     cairo_surface_mark_dirty(surface_);
 }
+
+void Canvas::paint(const RgbaImage& image, int x, int y) const {
+    Canvas layer(x, y, image.width, image.height);
+    layer.load(image);
+    cairo_save(cr_);
+    cairo_set_source_surface(cr_, layer.surface_, 0, 0);  // the layer's own offset places it
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}

@@ -22,6 +22,8 @@ public:
     RgbaImage image() const;
     // Puts an image (straight alpha) onto the canvas as its current contents.
     void load(const RgbaImage& image);
+    // Draws an image (straight alpha) over what is there, its top-left at screen (x, y).
+    void paint(const RgbaImage& image, int x, int y) const;
 
 private:
     int left_, top_, width_, height_;

@@ -32,8 +32,11 @@ struct WeaponModel {
     Bounds bounds;
 };
 
-// The weapon of a catalogue row (0 to 21), proportioned from its Length and BarrelLength.
-WeaponModel weaponModel(int row);
+// The weapon of a catalogue row (0 to 21), proportioned from its Length and BarrelLength;
+// built once for the run, on whichever thread asks first.
+const WeaponModel& weaponModel(int row);
+// The catalogue row of a position of the weapon choice list.
+int weaponRow(int listPosition);
 
 // The model's meshes as objects of a scene, placed by `place`, with the weapon materials
 // added to the scene's materials; each material is its own part, numbered from `firstPart`.

@@ -1,0 +1,52 @@
+// Every weapon's pictures: the button on the map's panel (1464 + list position) and the
+// two pictures on the information screen (1546 and 1568 + list position), each rendered
+// from the weapon's model lying on the felt the screen's art gives it.
+#include "assets/art/stage_pictures.h"
+#include "assets/render3d/framing.h"
+#include "assets/weapons/weapon_views.h"
+#include "game/catalogue.h"
+#include "menus/layouts/map_layout.h"
+#include "menus/layouts/weapon_info_layout.h"
+
+namespace {
+
+constexpr double quarterTurn = 1.5707963267948966;
+
+// Seen from its right side, turned a little so that its top shows.
+constexpr WeaponPose profilePose{.yaw = -0.08, .pitch = 0, .roll = 0.22};
+
+// Lying on its left side, its muzzle turned towards the viewer, seen in perspective from
+// above and in front: the second picture.
+RgbaImage weaponThreeQuarters(const WeaponModel& model, int width, int height) {
+    Camera camera;
+    camera.fieldOfView = 0.5;
+    camera.eye = {0, 100, 75};
+    camera.target = {0, 0, 0};
+    Scene scene = weaponScene(model, posed(model, {.yaw = -0.5, .pitch = 0, .roll = -quarterTurn}), camera, Backing::Floor, 0.3);
+    fitPerspective(scene.camera, scenePoints(scene), width, height, 4);
+    return withShadow(renderScene(scene, {width, height, 3}));
+}
+
+PictureDesign weaponPicture(int number, const Rect& box, std::vector<int> under,
+                            RgbaImage (*render)(const WeaponModel&, int, int), int row) {
+    const Area area = areaOf(box);
+    return {number, area, std::move(under),
+            [=](const Canvas& canvas) { canvas.paint(render(weaponModel(row), area.width, area.height), area.left, area.top); }};
+}
+
+RgbaImage mapButtonView(const WeaponModel& model, int width, int height) { return weaponProfile(model, profilePose, width, height, 3); }
+RgbaImage profileView(const WeaponModel& model, int width, int height) { return weaponProfile(model, profilePose, width, height, 6); }
+
+}  // namespace
+
+void addWeaponPictures(std::vector<PictureDesign>& out) {
+    for (int g = 0; g < int(WeaponCount); ++g) {
+        const int row = weaponRow(g);
+        out.push_back(weaponPicture(mapWeaponButtonPicture + g, mapWeaponButtonBounds, {mapPicture, mapPanelPicture},
+                                    mapButtonView, row));
+        out.push_back(weaponPicture(weaponInfoFirstPicture + g, weaponProfileBounds,
+                                    {weaponInfoBackground, weaponInfoBackgroundOverlay}, profileView, row));
+        out.push_back(weaponPicture(weaponInfoSecondPicture + g, weaponDetailBounds,
+                                    {weaponInfoBackground, weaponInfoBackgroundOverlay}, weaponThreeQuarters, row));
+    }
+}

@@ -7,10 +7,12 @@
 #include "assets/art/stage_pictures.h"
 #include "assets/catalogue.h"
 #include "assets/image/game_palette.h"
+#include "assets/movies/weapon_turntables.h"
 #include "assets/output/game_folder.h"
 #include "assets/review/review_sheets.h"
 #include "assets/review/song_sheets.h"
 #include "assets/review/sound_sheets.h"
+#include "assets/review/weapon_sheets.h"
 #include "assets/type/stage_fonts.h"
 
 namespace {
@@ -39,6 +41,7 @@ AssetSet buildAssetSet() {
     auto sounds = std::async(std::launch::async, stageSoundEffects);
     auto songs = std::async(std::launch::async, stageSongs);
     set.pictures = renderPictures(stagePictures());
+    set.movies = weaponTurntables(set.pictures);
     for (const FontDesign& design : stageFonts()) set.fonts.push_back(rasteriseFont(design));
     set.gamePalette = buildGamePalette(set.pictures, set.fonts);
     set.sounds = sounds.get();
@@ -58,11 +61,13 @@ void writeAssetSet(const AssetSet& set, const std::string& gameDir) {
     for (const SoundEffect& effect : set.sounds) add(effect.number, ResourceKind::Sound, encodeEffect(effect));
     writeFile(gameDir + "/Target.Rez", buildResourceFile(resources));
     for (const Song& song : set.songs) writeFile(gameDir + "/Music/" + song.fileName, encodeSong(song));
+    for (const Movie& movie : set.movies) writeFile(gameDir + "/Movies/" + movie.fileName, movie.bytes);
 }
 
 void writeAssetReview(const AssetSet& set, const std::string& folder) {
     writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts);
     writeSongSheets(folder + "/music", set.songs);
+    writeWeaponSheets(folder, set.pictures, set.movies, set.gamePalette, set.fonts);
     // The effects as loose WAVE files, to be listened to one by one, and on sheets.
     for (const SoundEffect& effect : set.sounds)
         writeFile(folder + "/sounds/" + std::to_string(effect.number) + ".wav", encodeEffect(effect));

@@ -6,6 +6,7 @@
 
 #include "assets/art/picture_pipeline.h"
 #include "assets/audio/sound_set.h"
+#include "assets/movies/movie.h"
 #include "assets/type/game_font.h"
 
 struct AssetSet {
@@ -14,9 +15,10 @@ struct AssetSet {
     Palette gamePalette{};
     std::vector<SoundEffect> sounds;
     std::vector<Song> songs;
+    std::vector<Movie> movies;
 };
 
 AssetSet buildAssetSet();
-// Target.Rez and the Music folder inside gameDir.
+// Target.Rez and the Music and Movies folders inside gameDir.
 void writeAssetSet(const AssetSet& set, const std::string& gameDir);
 void writeAssetReview(const AssetSet& set, const std::string& folder);

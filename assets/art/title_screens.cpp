@@ -61,10 +61,7 @@ void drawTitleBackground(const Canvas& canvas) {
     paperTarget(canvas, 196, 262, 206, -0.06, 6, 2801);
     thumbtack(canvas, 196 - 86, 262 - 112, 5);
     thumbtack(canvas, 196 + 80, 262 - 117, 5);
-    scopedRifle(canvas, 30, 436, 540);
-    cartridge(canvas, 316, 318, 60, -0.42);
-    cartridge(canvas, 322, 346, 60, -0.18);
-    cartridge(canvas, 314, 372, 60, 0.08);
+    benchStillLife(canvas, {20, 428}, 0.03, 4.7, {{318, 318, -0.42}, {324, 344, -0.18}, {316, 368, 0.08}});
     nameplate(canvas);
 }
 

@@ -225,19 +225,27 @@ std::vector<uint8_t> mapToPalette(const RgbaImage& image, const Palette& palette
     return out;
 }
 
+Palette highColourPalette(const std::vector<WeightedColour>& colours, int& used) {
+    // Entries on the high-colour lattice show in 15- and 16-bit colour exactly as chosen;
+    // error diffusion makes up the finer shades where it is wanted.
+    std::vector<Rgb> chosen = choosePalette(colours, 255);
+    for (Rgb& c : chosen) c = onHighColourLattice(c);
+    std::sort(chosen.begin(), chosen.end(), rgbOrder);
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    Palette palette{};
+    for (size_t i = 0; i < chosen.size(); ++i) palette[i + 1] = chosen[i];
+    // Unused entries repeat the last colour so that no stray black appears in a remap.
+    for (size_t i = chosen.size() + 1; i < 256; ++i) palette[i] = chosen.empty() ? Rgb{} : chosen.back();
+    used = int(std::max<size_t>(chosen.size(), 1));
+    return palette;
+}
+
 IndexedPicture quantisePicture(const RgbaImage& image, bool dither) {
     IndexedPicture picture;
     picture.width = image.width;
     picture.height = image.height;
-    // Entries on the high-colour lattice show in 15- and 16-bit colour exactly as chosen;
-    // the error diffusion below makes up the finer shades.
-    std::vector<Rgb> chosen = choosePalette(colourHistogram(image), 255);
-    for (Rgb& c : chosen) c = onHighColourLattice(c);
-    std::sort(chosen.begin(), chosen.end(), rgbOrder);
-    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-    for (size_t i = 0; i < chosen.size(); ++i) picture.palette[i + 1] = chosen[i];
-    // Unused entries repeat the last colour so that no stray black appears in a remap.
-    for (size_t i = chosen.size() + 1; i < 256; ++i) picture.palette[i] = chosen.empty() ? Rgb{} : chosen.back();
-    picture.indices = mapToPalette(image, picture.palette, int(std::max<size_t>(chosen.size(), 1)), dither);
+    int used = 0;
+    picture.palette = highColourPalette(colourHistogram(image), used);
+    picture.indices = mapToPalette(image, picture.palette, used, dither);
     return picture;
 }

@@ -23,6 +23,10 @@ std::vector<WeightedColour> colourHistogram(const RgbaImage& image);
 // and never across transparent pixels).
 std::vector<uint8_t> mapToPalette(const RgbaImage& image, const Palette& palette, int count, bool dither);
 
+// A palette for the colours, entry 0 reserved, every entry on the high-colour lattice;
+// `used` tells how many entries after 0 hold chosen colours (the rest repeat the last).
+Palette highColourPalette(const std::vector<WeightedColour>& colours, int& used);
+
 // The picture's own palette (entry 0 reserved), every entry on the high-colour lattice,
 // and its indices.
 IndexedPicture quantisePicture(const RgbaImage& image, bool dither);

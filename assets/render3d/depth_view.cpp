@@ -112,17 +112,18 @@ double DepthView::contactShade(Vec3 p, Vec3 groundPoint, double reach, uint32_t 
     const Vec3 q = toView(p);
     const double groundDepth = dot(groundPoint, w_);
     const Point2* taps = turns.taps[turn & 7];
+    // Only what comes within `reach` of the ground darkens it, the more the nearer it comes.
     double hidden = 0;
-    for (int ring = 1; ring <= 2; ++ring) {
+    for (int ring = 0; ring <= 2; ++ring) {
         const double r = reach * ring / 2;
         for (int i = 0; i < 16; ++i) {
             const double du = taps[i].x * r, dv = taps[i].y * r;
             const float d = nearestAt(q.x + du * scale_, q.y + dv * scale_);
             const double height = groundDepth - d;
-            if (height <= 0) continue;
-            const double distance = std::sqrt(du * du + dv * dv) + reach * 0.05;
-            hidden += height / (height + distance);
+            if (height <= 0 || height >= reach) continue;
+            const double distance = std::sqrt(du * du + dv * dv);
+            hidden += (1 - height / reach) * (1 - distance / (reach * 1.2));
         }
     }
-    return std::min(1.0, hidden / 32 * 1.6);
+    return std::min(1.0, hidden / 48 * 2.5);
 }

@@ -20,8 +20,8 @@ public:
     // a penumbra that widens with the distance to what casts it. `turn` varies the
     // pattern of taps from pixel to pixel.
     double lightReaching(Vec3 p, double size, uint32_t turn) const;
-    // For a ground plane facing back along the view, through `groundPoint`: how much
-    // of the sky the things just above p hide, within `reach` of it (0 to 1).
+    // For a ground plane facing back along the view, through `groundPoint`: how dark
+    // things that come within `reach` of it make the ground at p (0 to 1).
     double contactShade(Vec3 p, Vec3 groundPoint, double reach, uint32_t turn) const;
 
 private:

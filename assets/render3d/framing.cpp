@@ -1,8 +1,10 @@
 #include "assets/render3d/framing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/render3d/camera_view.h"
+#include "assets/stable_math.h"
 
 namespace {
 
@@ -39,6 +41,25 @@ std::vector<Vec3> scenePoints(const Scene& scene) {
     return points;
 }
 
+std::vector<Vec3> outermostPoints(const std::vector<Vec3>& points) {
+    // Directions spread evenly over the sphere, on a golden-angle spiral.
+    constexpr int directions = 200;
+    std::vector<size_t> chosen;
+    for (int i = 0; i < directions; ++i) {
+        const double y = 1 - 2 * (i + 0.5) / directions, r = std::sqrt(1 - y * y), a = i * 2.399963229728653;
+        const Vec3 d{r * stableCos(a), y, r * stableSin(a)};
+        size_t best = 0;
+        for (size_t k = 1; k < points.size(); ++k)
+            if (dot(points[k], d) > dot(points[best], d)) best = k;
+        chosen.push_back(best);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    std::vector<Vec3> out;
+    for (size_t k : chosen) out.push_back(points[k]);
+    return out;
+}
+
 void fitOrthographic(Camera& camera, const std::vector<Vec3>& points, int width, int height, double margin) {
     const CameraView view(camera, 1, 1);
     const Extent e = extentOf(camera, points);
@@ -57,7 +78,7 @@ void fitPerspective(Camera& camera, const std::vector<Vec3>& points, int width, 
     const double focal = height / 2.0 - pixels.project(camera.eye + unit.forward() + unit.up()).y;
     Vec3 centroid{};
     for (const Vec3& p : points) centroid = centroid + p / double(points.size());
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0; round < 40; ++round) {
         const CameraView view(camera, 1, 1);
         const Extent e = extentOf(camera, points);
         const double distance = dot(centroid - camera.eye, view.forward());

@@ -7,6 +7,7 @@
 
 #include "assets/image/game_palette.h"
 #include "assets/review/composed_screen.h"
+#include "assets/review/half_size.h"
 #include "assets/review/png_file.h"
 #include "assets/review/screen_looks.h"
 #include "menus/layouts/title_layout.h"
@@ -116,23 +117,6 @@ RgbaImage fontSheet(const PictureSet& pictures, const std::vector<GameFont>& fon
     return sheet;
 }
 
-// Half-size copy (each pixel the mean of four).
-RgbaImage halfSize(const RgbaImage& image) {
-    RgbaImage out(image.width / 2, image.height / 2);
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
-            int sum[3] = {0, 0, 0};
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const Rgba p = image.at(2 * x + dx, 2 * y + dy);
-                    sum[0] += p.r;
-                    sum[1] += p.g;
-                    sum[2] += p.b;
-                }
-            out.at(x, y) = {uint8_t(sum[0] / 4), uint8_t(sum[1] / 4), uint8_t(sum[2] / 4), 255};
-        }
-    return out;
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <set>
 #include <string>
@@ -74,7 +75,15 @@ TEST_F(GeneratedSet, EveryResourceIsACatalogueResourceOfItsKind) {
         catalogued += catalogueCount(k);
         detail += ", " + std::string(kindName(k)) + " " + std::to_string(made[k]) + "/" + std::to_string(catalogueCount(k));
     }
-    std::printf("catalogue coverage: %d of %d resources%s\n", total, catalogued, detail.c_str());
+    // Beside the resource file: the 13 songs and the 25 movies (credits and weapons).
+    auto filesIn = [](const std::string& folder) {
+        int n = 0;
+        if (std::filesystem::is_directory(folder))
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) n += entry.is_regular_file() ? 1 : 0;
+        return n;
+    };
+    std::printf("catalogue coverage: %d of %d resources%s; songs %d/13, movies %d/25\n", total, catalogued, detail.c_str(),
+                filesIn(generatedGameDir() + "/Music"), filesIn(generatedGameDir() + "/Movies"));
 }
 
 TEST_F(GeneratedSet, HoldsEveryResourceOfTheStartAndTitleScreens) {

@@ -69,6 +69,24 @@ DepthView::DepthView(const std::vector<WorldTriangle>& triangles, Vec3 direction
             d = std::min(d, z);
         });
     }
+    blocksAcross_ = (width_ + block - 1) / block;
+    blocksDown_ = (height_ + block - 1) / block;
+    blockNearest_.assign(size_t(blocksAcross_) * size_t(blocksDown_), nothing);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            float& b = blockNearest_[size_t(y / block) * size_t(blocksAcross_) + size_t(x / block)];
+            b = std::min(b, depth_[size_t(y) * size_t(width_) + size_t(x)]);
+        }
+}
+
+bool DepthView::anythingNearer(double u, double v, double radius, double depth) const {
+    const int x0 = std::max(0, int(std::floor(u - radius)) / block), x1 = std::min(blocksAcross_ - 1, int(std::floor(u + radius)) / block);
+    const int y0 = std::max(0, int(std::floor(v - radius)) / block), y1 = std::min(blocksDown_ - 1, int(std::floor(v + radius)) / block);
+    if (u + radius < 0 || v + radius < 0) return false;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (blockNearest_[size_t(y) * size_t(blocksAcross_) + size_t(x)] < depth) return true;
+    return false;
 }
 
 Vec3 DepthView::toView(Vec3 p) const {
@@ -89,6 +107,7 @@ double DepthView::lightReaching(Vec3 p, double size, uint32_t turn) const {
     const Point2* taps = turns.taps[turn & 7];
     // Find the blockers round p and how far in front of it they are on average.
     const double search = std::clamp(size * 30 * scale_, 1.5, 12.0);
+    if (!anythingNearer(q.x, q.y, search + 1, q.z - bias)) return 1;
     double blockerSum = 0;
     int blockers = 0;
     for (int i = 0; i < 16; ++i) {
@@ -111,6 +130,7 @@ double DepthView::contactShade(Vec3 p, Vec3 groundPoint, double reach, uint32_t 
     if (depth_.empty()) return 0;
     const Vec3 q = toView(p);
     const double groundDepth = dot(groundPoint, w_);
+    if (!anythingNearer(q.x, q.y, reach * scale_ + 1, groundDepth)) return 0;
     const Point2* taps = turns.taps[turn & 7];
     // Only what comes within `reach` of the ground darkens it, the more the nearer it comes.
     double hidden = 0;

@@ -28,9 +28,15 @@ private:
     // Texel coordinates and depth of a world point.
     Vec3 toView(Vec3 p) const;
     float nearestAt(double u, double v) const;  // +inf outside or where nothing is
+    // Whether anything in the texel box round (u, v) out to `radius` is nearer than `depth`.
+    bool anythingNearer(double u, double v, double radius, double depth) const;
 
     Vec3 u_, v_, w_;
     double lowU_ = 0, lowV_ = 0, scale_ = 1;  // texels per world unit
     int width_ = 0, height_ = 0;
     std::vector<float> depth_;
+    // The nearest depth of each block of texels, to pass over empty surroundings quickly.
+    static constexpr int block = 8;
+    int blocksAcross_ = 0, blocksDown_ = 0;
+    std::vector<float> blockNearest_;
 };

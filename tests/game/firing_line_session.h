@@ -29,6 +29,7 @@
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/posted_mouse.h"
 #include "tests/support/temp_folder.h"
 #include "tools/authoring/byte_writer.h"
 #include "tools/authoring/pcm_sound.h"
@@ -264,18 +265,9 @@ protected:
         shoot();
     }
 
-    static void moveTo(int x, int y) {
-        pointer() = {x, y};
-        platform::postMessage(platform::WM_MOUSEMOVE, buttons(), platform::pointParam(x, y));
-    }
-    static void press(uint32_t button) {
-        buttons() |= button;
-        platform::postMessage(buttonMessage(button, true), buttons(), platform::pointParam(pointer().x, pointer().y));
-    }
-    static void release(uint32_t button) {
-        buttons() &= ~button;
-        platform::postMessage(buttonMessage(button, false), buttons(), platform::pointParam(pointer().x, pointer().y));
-    }
+    static void moveTo(int x, int y) { mouse().moveTo(x, y); }
+    static void press(uint32_t button) { mouse().press(button); }
+    static void release(uint32_t button) { mouse().release(button); }
     // A tap of the key with that scan code (the key-state number), typing its character.
     static void key(uint32_t scanCode, char typed) {
         using namespace platform;
@@ -285,19 +277,9 @@ protected:
     }
 
 private:
-    static Point& pointer() {
-        static Point p{320, 240};
-        return p;
-    }
-    static uint32_t& buttons() {
-        static uint32_t b = 0;
-        return b;
-    }
-    static uint32_t buttonMessage(uint32_t button, bool down) {
-        using namespace platform;
-        if (button == LeftButton) return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-        if (button == RightButton) return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-        return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    static PostedMouse& mouse() {
+        static PostedMouse m;
+        return m;
     }
 };
 

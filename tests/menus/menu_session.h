@@ -26,6 +26,7 @@
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/posted_mouse.h"
 #include "tests/support/temp_folder.h"
 #include "tools/replay/replay_keys.h"
 
@@ -131,19 +132,9 @@ protected:
     static void type(const std::string& text) {
         for (unsigned char c : text) platform::postMessage(platform::WM_CHAR, c, 1);
     }
-    static void moveTo(int x, int y) {
-        pointerX() = x;
-        pointerY() = y;
-        platform::postMessage(platform::WM_MOUSEMOVE, buttons(), platform::pointParam(x, y));
-    }
-    static void press(uint32_t button) {
-        buttons() |= button;
-        platform::postMessage(buttonMessage(button, true), buttons(), platform::pointParam(pointerX(), pointerY()));
-    }
-    static void release(uint32_t button) {
-        buttons() &= ~button;
-        platform::postMessage(buttonMessage(button, false), buttons(), platform::pointParam(pointerX(), pointerY()));
-    }
+    static void moveTo(int x, int y) { mouse().moveTo(x, y); }
+    static void press(uint32_t button) { mouse().press(button); }
+    static void release(uint32_t button) { mouse().release(button); }
     // Down for one frame, up in the next, and a frame of rest after, as a player clicks.
     static void click(int x, int y, uint32_t button = LeftButton) {
         moveTo(x, y);
@@ -174,23 +165,9 @@ private:
         }
         popAllScreens();
     }
-    static int& pointerX() {
-        static int x = 0;
-        return x;
-    }
-    static int& pointerY() {
-        static int y = 0;
-        return y;
-    }
-    static uint32_t& buttons() {
-        static uint32_t b = 0;
-        return b;
-    }
-    static uint32_t buttonMessage(uint32_t button, bool down) {
-        using namespace platform;
-        if (button == LeftButton) return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-        if (button == RightButton) return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-        return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    static PostedMouse& mouse() {
+        static PostedMouse m;
+        return m;
     }
 };
 

@@ -184,6 +184,14 @@ void seamSteps(const Channels& c, double& across, double& near) {
     }
 }
 
+// The RMS of both channels between two times, in dBFS.
+double sectionLevel(const Channels& c, double from, double to) {
+    const size_t a = size_t(from * audioRate), b = std::min(c.left.size(), size_t(to * audioRate));
+    double sum = 0;
+    for (size_t i = a; i < b; ++i) sum += double(c.left[i]) * c.left[i] + double(c.right[i]) * c.right[i];
+    return decibels(sum / double(2 * std::max<size_t>(1, b - a)));
+}
+
 void label(cairo_t* cr, const std::string& text, double x, double y, double size = 13) {
     setType(cr, Typeface::Sans, size);
     cairo_set_source_rgb(cr, 0.85, 0.86, 0.88);
@@ -206,7 +214,7 @@ void annotate(cairo_t* cr, const Song& song, const Channels& c, double seconds) 
                   song.number, song.fileName.c_str(), seconds, loopLoudness(c.left, c.right), decibels(double(peak) * peak),
                   dcLeft / double(c.left.size()), dcRight / double(c.right.size()));
     label(cr, line, plotLeft, 34, 18);
-    label(cr, "waveform (left above, right below; RMS bright)", plotLeft, waveBox.top - 6);
+    label(cr, "waveform (left above, right below; RMS bright); the sections with their RMS level", plotLeft, waveBox.top - 6);
     label(cr, "level (dBFS, RMS over 0.4 s; lines every 10 dB)", plotLeft, levelBox.top - 6);
     label(cr, "spectrogram (40 Hz to 11 kHz, logarithmic; -90 to -10 dB)", plotLeft, spectrogramBox.top - 6);
     label(cr, "average spectrum (lines every 20 dB)", spectrumBox.left, spectrumBox.top - 6);
@@ -218,8 +226,10 @@ void annotate(cairo_t* cr, const Song& song, const Channels& c, double seconds) 
     }
     for (int s = 0; s < int(seconds); s += 10)
         label(cr, std::to_string(s) + " s", plotLeft + plotWidth * s / seconds - 8, spectrogramBox.top + spectrogramBox.height + 16, 11);
-    // The sections, across the three time plots.
-    for (const SongSection& section : song.sections) {
+    // The sections, across the three time plots, each with its level.
+    for (size_t k = 0; k < song.sections.size(); ++k) {
+        const SongSection& section = song.sections[k];
+        const double end = k + 1 < song.sections.size() ? song.sections[k + 1].seconds : seconds;
         const double x = plotLeft + plotWidth * section.seconds / seconds + 0.5;
         cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
         cairo_set_line_width(cr, 1);
@@ -227,6 +237,8 @@ void annotate(cairo_t* cr, const Song& song, const Channels& c, double seconds) 
         cairo_line_to(cr, x, spectrogramBox.top + spectrogramBox.height);
         cairo_stroke(cr);
         label(cr, section.name, x + 4, waveBox.top + 14, 12);
+        std::snprintf(line, sizeof line, "%.1f dB", sectionLevel(c, section.seconds, end));
+        label(cr, line, x + 4, waveBox.top + 28, 11);
     }
 }
 

@@ -23,9 +23,6 @@ enum class Instrument {
     // The drum kit (the pitch is ignored).
     Kick,
     Snare,  // a field snare: tight head and rattling wires
-    ClosedHat,
-    OpenHat,
-    Shaker,
     Crash,
     CymbalSwell,  // a suspended cymbal rolled with soft mallets, swelling to the end of the note
     // Orchestral percussion.

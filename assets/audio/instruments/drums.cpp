@@ -1,5 +1,6 @@
-// The drum kit: kick, a field snare, hats, shaker and cymbals. Cymbals are clusters of
-// inharmonic partials over filtered noise, kept below the harsh top of the band.
+// The drum kit: kick, a field snare and cymbals. Cymbals are clusters of inharmonic
+// partials over filtered noise, kept below the harsh top of the band. There are no
+// hats: on every eighth note a hat ticks above the whole band.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -44,39 +45,6 @@ Samples fieldSnare(float v, uint64_t seed) {
         w *= wireFade;
         c *= crackFade;
         b *= bend;
-    }
-    return out;
-}
-
-// The six square waves of a metallic hat, band-passed; `ring` sets how long it sounds.
-Samples hat(float v, double ring, uint64_t seed) {
-    const std::array<double, 6> tones{205.3, 304.4, 369.6, 522.7, 540.0, 800.0};
-    std::array<Oscillator, 6> squares{Oscillator(Oscillator::Square), Oscillator(Oscillator::Square),
-                                      Oscillator(Oscillator::Square), Oscillator(Oscillator::Square),
-                                      Oscillator(Oscillator::Square), Oscillator(Oscillator::Square)};
-    Samples out(size_t(sampleCount(ring * 6 + 0.02)));
-    Noise noise(seed);
-    Filter band(Filter::BandPass), top(Filter::HighPass), harsh(Filter::LowPass);
-    const double fade = decayFactor(ring);
-    double level = 1;
-    for (float& s : out) {
-        float metal = 0;
-        for (size_t k = 0; k < tones.size(); ++k) metal += squares[k].next(tones[k]);
-        const float x = metal * 0.12f + noise.next() * 0.35f;
-        s = harsh.next(top.next(band.next(x, 7200, 0.8), 5000, 0.7), 9000, 0.6) * float(level) * v;
-        level *= fade;
-    }
-    return out;
-}
-
-Samples shaker(float v, uint64_t seed) {
-    Samples out(size_t(sampleCount(0.2)));
-    Noise noise(seed);
-    Filter band(Filter::BandPass);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = double(i) / audioRate;
-        const double shape = t < 0.012 ? t / 0.012 : std::max(0.0, 1 - (t - 0.012) / 0.16);
-        out[i] = band.next(noise.next(), 5200, 1.4) * float(shape * shape) * v;
     }
     return out;
 }
@@ -145,9 +113,6 @@ Samples drumHit(Instrument kind, double hold, float v, uint64_t seed) {
     switch (kind) {
         case Instrument::Kick: return kick(v, seed);
         case Instrument::Snare: return fieldSnare(v, seed);
-        case Instrument::ClosedHat: return hat(v * 0.8f, 0.016, seed);
-        case Instrument::OpenHat: return hat(v * 0.7f, 0.22, seed);
-        case Instrument::Shaker: return shaker(v, seed);
         case Instrument::Crash: return crash(v, seed);
         default: return cymbalSwell(hold, v, seed);
     }

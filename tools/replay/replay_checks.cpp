@@ -6,6 +6,7 @@
 
 #include "platform/headless/harness.h"
 #include "sound/music.h"
+#include "sound/sound_effects.h"
 #include "tools/replay/text_probe.h"
 
 namespace {
@@ -80,4 +81,9 @@ std::string ReplayChecks::line(const std::string& file, const std::string& text,
 std::string ReplayChecks::song(uint32_t want) const {
     uint32_t got = currentSong();
     return got == want ? "" : "song " + std::to_string(got) + " plays, expected " + std::to_string(want);
+}
+
+std::string ReplayChecks::sound(uint32_t n, bool playing) const {
+    if ((isSoundPlaying(n) != 0) == playing) return "";
+    return "sound " + std::to_string(n) + (playing ? " is not playing" : " is playing");
 }

@@ -18,6 +18,8 @@ public:
     // A line of the file (in the game's folder) that reads exactly so, line ends aside.
     std::string line(const std::string& file, const std::string& text, bool present) const;
     std::string song(uint32_t want) const;
+    // Whether a voice plays sound number n now.
+    std::string sound(uint32_t n, bool playing) const;
 
 private:
     std::vector<uint8_t> marked_;

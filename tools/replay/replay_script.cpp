@@ -25,7 +25,7 @@ Runs the game without a window on a virtual clock and feeds it the script's inpu
   --audio FILE    writes everything the game played, mixed, as a WAVE file at the end
 
 The script has one command a line; a '#' standing alone starts a comment. Time passes
-only in `wait` and `click`:
+only in `wait`, `click` and `aim`:
   wait MS               let the game run for MS milliseconds of virtual time
   key NAME              press and release a key (the key's character is typed too)
   down NAME | up NAME   press or release a key; while Alt is down keys are system keys
@@ -49,6 +49,12 @@ only in `wait` and `click`:
   expect-no-line FILE TEXT   reads the rest of the line exactly (or has none); line ends
                              do not count, so `expect-line Target.Cfg SoundVolume = 128`
   expect-song N         fail unless song N plays (0: none)
+  expect-sound N        fail unless sound N is playing now
+  expect-no-sound N     (or is not)
+  aim X Y [WITHIN]      on the firing line, move the mouse frame by frame until the shot
+                        point (aim and sway) lies within WITHIN world units (default 1) of
+                        world point (X, Y), or as near as a pixel of mouse movement gets;
+                        the next trigger pull fires there. Fails after 10 s of frames
   quit                  end the script here
 Key names: Escape Enter Space Tab Backspace Shift Ctrl Alt RightCtrl RightAlt Up Down
 Left Right Home End PageUp PageDown Insert Delete Pause F1-F12 A-Z 0-9 Minus Equals Comma
@@ -71,7 +77,8 @@ constexpr Arity arities[] = {
     {"click", 1, 3}, {"focus", 1, 1},   {"png", 1, 1},   {"hash", 0, 0},
     {"mark", 0, 0},  {"expect-pixel", 3, 3}, {"expect-hash", 1, 1},
     {"expect-changed", 4, 4}, {"expect-unchanged", 4, 4}, {"expect-text", 2, -1}, {"expect-no-text", 2, -1},
-    {"expect-line", 2, -1}, {"expect-no-line", 2, -1}, {"expect-song", 1, 1}, {"quit", 0, 0},
+    {"expect-line", 2, -1}, {"expect-no-line", 2, -1}, {"expect-song", 1, 1}, {"expect-sound", 1, 1},
+    {"expect-no-sound", 1, 1}, {"aim", 2, 3}, {"quit", 0, 0},
 };
 
 const Arity* findCommand(const std::string& name) {
@@ -214,6 +221,8 @@ std::string ReplayRunner::check(const ReplayCommand& c) const {
     if (op == "expect-text" || op == "expect-no-text")
         return checks_.text(static_cast<uint32_t>(number(1)), c.words[2], op == "expect-text");
     if (op == "expect-line" || op == "expect-no-line") return checks_.line(c.words[1], c.words[2], op == "expect-line");
+    if (op == "expect-sound" || op == "expect-no-sound")
+        return checks_.sound(static_cast<uint32_t>(number(1)), op == "expect-sound");
     return checks_.song(static_cast<uint32_t>(number(1)));
 }
 
@@ -275,6 +284,15 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
             buttons_ &= ~bit;
             postMessage(buttonMessage(bit, false), buttons_, pointParam(mouseX_, mouseY_));
         }
+    } else if (op == "aim") {
+        if (!aiming_) {
+            aiming_ = true;
+            aim_.begin(std::atof(arg(1).c_str()), std::atof(arg(2).c_str()), c.words.size() > 3 ? std::atof(arg(3).c_str()) : 1.0);
+        }
+        AimControl::Progress progress = aim_.step();
+        if (progress == AimControl::Progress::Steering) return false;
+        aiming_ = false;
+        if (progress == AimControl::Progress::Failed) fail("aim: " + aim_.failure());
     } else if (op == "focus") {
         headless::setForeground(arg(1) == "on");
     } else if (op == "png") {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/replay/aim_control.h"
 #include "tools/replay/replay_checks.h"
 
 struct ReplayOptions {
@@ -47,6 +48,8 @@ private:
     uint32_t buttons_ = 0;
     bool clickHeld_ = false;  // a click's button is down, waiting for its release
     bool running_ = false;
+    bool aiming_ = false;  // an `aim` is steering the shot point
+    AimControl aim_;
     ReplayChecks checks_;
 };
 

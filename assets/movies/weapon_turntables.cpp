@@ -16,9 +16,11 @@
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-constexpr double elevation = 0.3;   // how steeply the camera looks down into the case
+constexpr double elevation = 0.5;   // how steeply the camera looks down into the case
 constexpr double firstYaw = -0.45;  // the first frame shows the right side turned towards the viewer
 constexpr double floorGap = 0.4;    // between the weapon's lowest point and the case's floor
+// The weapon hangs in the case: its shadow on the floor is faint.
+constexpr double caseShadow = 0.35;
 // Shadow lighter than this stays clear, so the movie's edge melts into the case.
 constexpr int faintestShadow = 12;
 
@@ -108,7 +110,8 @@ std::vector<RgbaImage> turntableFrames(int row, const PictureSet& pictures) {
     const Camera camera = turntableCamera(model, box.width, box.height);
     std::vector<RgbaImage> frames;
     for (int frame = 0; frame < turntableFrameCount; ++frame) {
-        const Scene scene = weaponScene(model, posed(model, {.yaw = yawOf(frame)}), camera, Backing::Floor, floorGap);
+        Scene scene = weaponScene(model, posed(model, {.yaw = yawOf(frame)}), camera, Backing::Floor, floorGap);
+        scene.ground->shadowStrength = caseShadow;
         const Render render = renderScene(scene, {box.width, box.height, 3});
         RgbaImage out(box.width, box.height);
         for (size_t i = 0; i < out.pixels.size(); ++i) {

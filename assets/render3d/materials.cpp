@@ -70,7 +70,7 @@ Material stainlessSteel() {
 }
 
 Material matteBlackMetal() {
-    return {.colour = {0.05, 0.05, 0.055}, .metallic = 0.5, .roughness = 0.36, .finish = Finish::Stippled,
+    return {.colour = {0.05, 0.05, 0.055}, .metallic = 0.5, .roughness = 0.3, .finish = Finish::Stippled,
             .featureSize = 0.5, .seed = 13};
 }
 
@@ -80,7 +80,7 @@ Material walnut(uint32_t seed) {
 }
 
 Material syntheticStock(Vec3 colour) {
-    return {.colour = colour, .roughness = 0.42, .finish = Finish::Stippled, .featureSize = 0.35, .seed = 14};
+    return {.colour = colour, .roughness = 0.34, .clearcoat = 0.25, .finish = Finish::Stippled, .featureSize = 0.35, .seed = 14};
 }
 
 Material brass() { return {.colour = {0.86, 0.60, 0.24}, .metallic = 1, .roughness = 0.2}; }

@@ -85,7 +85,7 @@ WeaponModel gasBattleRifle(double length, double barrel, bool scoped) {
     addTriggerGuard(metal, -20.5, -12.5, -4.1, 3.0, 0.55);
     addTrigger(metal, -17, -4.0, 2.3);
     if (scoped) {
-        addScope(parts, -26, 9, 5.2, 1.27, 2.3, 2.8);
+        addScope(parts, -26, 9, 4.8, 1.27, 2.3, 2.8);
     } else {
         addSidePiece(metal, {{-19, 2.7}, {-16.5, 2.7}, {-16.8, 4.0}, {-18.6, 4.0}}, 0.7, 0.15);
     }

@@ -13,6 +13,7 @@ struct Revolver {
     double gripLength, gripDepth, flare;  // the grip: along its lean, fore to aft, at the butt
     bool fullLug;       // a slab under the whole barrel hides the ejector rod
     bool singleAction;  // loading gate, side ejector housing, plough-handle grip, tall hammer
+    bool barrelPastCylinder;  // the row's barrel length leaves out the cylinder (else it counts from the cylinder's back)
     WeaponMaterial steel, grip, strap;
 };
 
@@ -20,7 +21,7 @@ WeaponModel revolver(double length, double barrel, const Revolver& r) {
     WeaponParts parts;
     Mesh& steel = parts[r.steel];
     const double back = barrel - length;
-    const double front = -0.3, rear = front - r.cylinderLength;
+    const double rear = r.barrelPastCylinder ? -0.3 - r.cylinderLength : 0, front = rear + r.cylinderLength;
     const double axis = -r.cylinderRadius * 0.62;  // the top chamber in line with the bore
     const double strap = r.cylinderRadius + axis + 0.2;  // the underside of the top strap
     const double floor = axis - r.cylinderRadius - 0.15;  // the frame's top under the cylinder
@@ -79,18 +80,18 @@ WeaponModel revolver(double length, double barrel, const Revolver& r) {
 
 WeaponModel policeRevolver(double length, double barrel) {
     return revolver(length, barrel, {.cylinderLength = 3.9, .cylinderRadius = 1.85, .barrelRadius = 0.78, .gripLength = 8.6,
-                                     .gripDepth = 3.4, .flare = 0.5, .fullLug = false, .singleAction = false, .steel = WeaponMaterial::Blued,
+                                     .gripDepth = 3.4, .flare = 0.5, .fullLug = false, .singleAction = false, .barrelPastCylinder = false, .steel = WeaponMaterial::Blued,
                                      .grip = WeaponMaterial::Walnut, .strap = WeaponMaterial::Blued});
 }
 
 WeaponModel magnumRevolver(double length, double barrel) {
     return revolver(length, barrel, {.cylinderLength = 4.5, .cylinderRadius = 2.2, .barrelRadius = 0.95, .gripLength = 10.5,
-                                     .gripDepth = 4.4, .flare = 1.2, .fullLug = true, .singleAction = false, .steel = WeaponMaterial::Stainless,
+                                     .gripDepth = 4.4, .flare = 1.2, .fullLug = true, .singleAction = false, .barrelPastCylinder = true, .steel = WeaponMaterial::Stainless,
                                      .grip = WeaponMaterial::Rubber, .strap = WeaponMaterial::Stainless});
 }
 
 WeaponModel singleActionRevolver(double length, double barrel) {
     return revolver(length, barrel, {.cylinderLength = 4.0, .cylinderRadius = 1.95, .barrelRadius = 0.72, .gripLength = 8.6,
-                                     .gripDepth = 3.3, .flare = 1.1, .fullLug = false, .singleAction = true, .steel = WeaponMaterial::Blued,
+                                     .gripDepth = 3.3, .flare = 1.1, .fullLug = false, .singleAction = true, .barrelPastCylinder = false, .steel = WeaponMaterial::Blued,
                                      .grip = WeaponMaterial::Walnut, .strap = WeaponMaterial::Brass});
 }

@@ -24,7 +24,7 @@ WeaponModel boltRifle(double length, double barrel, bool synthetic) {
     addBox(metal, {-13.5, -4.5, -0.9}, {-1, -3.9, 0.9}, 0.2);
     addTriggerGuard(metal, -19.5, -12.5, -4.2, 3.0, 0.5);
     addTrigger(metal, -16.8, -4.1, 2.4);
-    addScope(parts, -27, 12, 4.6, 1.27, 2.45, 1.5);
+    addScope(parts, -27, 12, 3.9, 1.27, 2.45, 1.5);
     return parts.finish({barrel, 0, 0}, {-20, -8, 0}, {12, -4, 0});
 }
 

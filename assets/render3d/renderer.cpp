@@ -223,7 +223,9 @@ private:
             const SampleGroup& g = groups[mostGroup];
             const double nearness = g.sumNearness / g.count;
             out_.depth[pixel] = float(view_.orthographic() ? -nearness : 1 / nearness);
-            out_.part[pixel] = scene_.objects[representative(g, px, py, s, which, gx0, gy0, gw).object].part;
+            const SceneObject& object = scene_.objects[representative(g, px, py, s, which, gx0, gy0, gw).object];
+            out_.part[pixel] = object.part;
+            out_.material[pixel] = scene_.materials[size_t(object.material)].gameMaterial;
         }
         if (ground_ && covered < all) out_.groundShade[pixel] = groundShade(px, py, turn);
     }
@@ -352,6 +354,7 @@ Render renderScene(const Scene& scene, const RenderSize& size) {
     out.colour = RgbaImage(size.width, size.height);
     out.depth.assign(size_t(size.width) * size_t(size.height), std::numeric_limits<float>::infinity());
     out.part.assign(out.depth.size(), 0);
+    out.material.assign(out.depth.size(), 0);
     if (scene.ground) out.groundShade.assign(out.depth.size(), 0);
     const TileRenderer tiles(scene, view, prepared, lighting, ground.get(), groundLight, groundLightSize, footprint * 1.2,
                              size, out);

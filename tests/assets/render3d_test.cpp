@@ -74,6 +74,8 @@ TEST(Render3dSolids, AreClosedFaceOutwardsAndHoldTheirVolume) {
 Scene testScene(bool orthographic) {
     Scene s;
     s.materials = {bluedSteel(), walnut(3)};
+    s.materials[0].gameMaterial = 4;
+    s.materials[1].gameMaterial = 3;
     auto sphere = std::make_shared<Mesh>();
     addSphere(*sphere, {0, 0, 0}, 3, 48);
     auto box = std::make_shared<Mesh>();
@@ -108,6 +110,7 @@ TEST(Render3d, GivesTheSameBytesForAnyNumberOfThreads) {
         }
         EXPECT_EQ(r->depth, one.depth);
         EXPECT_EQ(r->part, one.part);
+        EXPECT_EQ(r->material, one.material);
         EXPECT_EQ(r->groundShade, one.groundShade);
     }
 }
@@ -126,8 +129,13 @@ TEST(Render3d, DepthAndPartsAgreeWithThePicturesCoverage) {
                 // The part buffer says "something" exactly where most of the pixel is covered.
                 ASSERT_EQ(part != 0, r.colour.pixels[i].a >= 128) << "pixel " << x << ", " << y << " orthographic " << orthographic;
                 ASSERT_EQ(part != 0, std::isfinite(r.depth[i])) << "pixel " << x << ", " << y;
-                if (part == 0) continue;
+                if (part == 0) {
+                    ASSERT_EQ(r.material[i], 0) << "pixel " << x << ", " << y;
+                    continue;
+                }
                 ASSERT_TRUE(part == 7 || part == 3) << "pixel " << x << ", " << y;
+                // The material buffer names the same surface's material.
+                ASSERT_EQ(r.material[i], part == 7 ? 4 : 3) << "pixel " << x << ", " << y;
                 // Where the sphere shows, the depth is that of the sphere along the pixel's ray.
                 Vec3 origin, direction;
                 view.ray(x + 0.5, y + 0.5, origin, direction);

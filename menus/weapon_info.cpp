@@ -43,6 +43,7 @@ uint32_t savedGun = 0;
 const WeaponRecord* shownWeapon = nullptr;
 int32_t movieWeapon = NoMovie;  // the list position whose movie is open
 uint32_t paletteRefresh = 0;    // coming draws that rebuild the movie's colours
+uint32_t coloursDepth = 0;      // the pixel depth they were last built for
 Handle remapped = nullptr;      // the frame in screen colours, 8-bit display
 bool leaving = false;           // the loading notice shows
 bool closed = false;
@@ -71,16 +72,22 @@ void drawWeaponText(const WeaponRecord* w) {
     drawTextAt(data, weaponInfoFigureX, weaponInfoFigureY, figure.text);
 }
 
+// The movie's colours are built again for the first draws of a movie, and whenever the
+// depth changed since (switching between window and full screen can change it).
+bool rebuildColours() {
+    bool rebuild = paletteRefresh > 0 || coloursDepth != pixelDepth;
+    if (paletteRefresh > 0) --paletteRefresh;
+    coloursDepth = pixelDepth;
+    return rebuild;
+}
+
 // Colour 0 of the movie is transparent in both depths.
 void drawMovieFrame(WeaponInfoScreen* w) {
     FlicFrame* frame = currentFlicFrame(&w->movie);
     if (!frame) return;
     const int32_t x = weaponMovieBounds.left, y = weaponMovieBounds.top;
     if (pixelDepth == 8) {
-        if (paletteRefresh > 0) {
-            --paletteRefresh;
-            buildRemapTable(w->remap, screenPalette, frame->palette);
-        }
+        if (rebuildColours()) buildRemapTable(w->remap, screenPalette, frame->palette);
         uint32_t bytes = frame->width * frame->height;
         if (!remapped) remapped = allocHandle(bytes, 0);
         uint8_t* out = deref(remapped);
@@ -88,10 +95,7 @@ void drawMovieFrame(WeaponInfoScreen* w) {
         for (uint32_t i = 0; i < bytes; ++i) out[i] = w->remap[frame->pixels[i]];
         blitKeyed8(x, y, static_cast<int32_t>(frame->width), static_cast<int32_t>(frame->height), 0, out);
     } else {
-        if (paletteRefresh > 0) {
-            --paletteRefresh;
-            paletteToPixels(pixelTable, frame->palette, pixelDepth);
-        }
+        if (rebuildColours()) paletteToPixels(pixelTable, frame->palette, pixelDepth);
         MovieArea area = movieAreaAt(x, y, *frame);
         blitIndexedKeyed16(x, y, static_cast<int32_t>(area.width), static_cast<int32_t>(area.height), area.skip,
                            frame->pixels);

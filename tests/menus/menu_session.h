@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "core/frame_state.h"
@@ -17,6 +18,9 @@
 #include "core/screen_stack.h"
 #include "files/file_access.h"
 #include "graphics/display.h"
+#include "graphics/display_messages.h"
+#include "graphics/fonts.h"
+#include "graphics/shapes.h"
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"
 #include "game/gameplay.h"
@@ -98,6 +102,33 @@ protected:
         applyConfigurationText(file, file ? size : 0);
         freePointer(file);
     }
+
+    // The movies the game finds are the test's own from now on: "Movies" becomes a folder of
+    // the program folder (no longer a link to the generated set's).
+    static void useOwnMovies() {
+        namespace fs = std::filesystem;
+        fs::path movies = fs::path(programFolder()) / "Movies";
+        if (fs::is_symlink(movies)) fs::remove(movies);
+        fs::create_directories(movies);
+    }
+    static void writeMovie(const std::string& name, const std::vector<uint8_t>& bytes) {
+        writeFileBytes(std::filesystem::path(programFolder()) / "Movies" / name, bytes);
+    }
+    static void removeMovie(const std::string& name) {
+        std::filesystem::remove(std::filesystem::path(programFolder()) / "Movies" / name);
+    }
+
+    // Full screen in 8 or 16 bits, with everything that depends on the depth made again, as
+    // a switch of the display does.
+    static void useDepth(uint32_t depth) {
+        ASSERT_EQ(openDisplay(640, 480, depth, FullScreen), 0);
+        ASSERT_EQ(pixelDepth, depth);
+        makeEveryShapePurgeable();
+        convertGameFontColours();
+        setScreenPalette(0, 256, screenPalette);
+    }
+    // Alt+Enter: full screen to a window and back; a window here is 15-bit.
+    static void switchWindowAndFullScreen() { switchFullScreen(); }
 
     // One frame as the main loop runs it; true when the loop would have ended the program
     // on an Escape that no screen took.

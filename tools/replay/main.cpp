@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
         if (!p.empty() && p[0] != '/') p = std::string(startFolder) + "/" + p;
     };
     absolute(options.framesFolder);
+    std::error_code ignored;
+    std::filesystem::create_directories(options.framesFolder, ignored);
     absolute(options.audioFile);
     absolute(game);
     absolute(config);

@@ -21,11 +21,12 @@ Runs the game without a window on a virtual clock and feeds it the script's inpu
                   Target.Cfg and LogFile.Txt it writes there, removed at the end, so a
                   run starts as a first run does and leaves DIR as it was
   --config FILE   with --fresh: starts with a copy of FILE as the game's Target.Cfg
-  --frames DIR    where `png` writes its pictures (default: the current folder)
+  --frames DIR    where `png` writes its pictures, made when missing (default: the
+                  current folder)
   --audio FILE    writes everything the game played, mixed, as a WAVE file at the end
 
-The script has one command a line; a '#' standing alone starts a comment. Time passes
-only in `wait`, `click` and `aim`:
+The script has one command a line; a '#' standing alone starts a comment, and blanks at
+the end of a line are dropped. Time passes only in `wait`, `click` and `aim`:
   wait MS               let the game run for MS milliseconds of virtual time
   key NAME              press and release a key (the key's character is typed too)
   down NAME | up NAME   press or release a key; while Alt is down keys are system keys
@@ -33,7 +34,7 @@ only in `wait`, `click` and `aim`:
   move X Y              move the mouse to frame pixel (X, Y)
   press B | release B   press or release mouse button B: left, right or middle
   click B [X Y]         press B (after moving to X, Y when given), hold it for a frame
-                        (20 ms), then release it
+                        (20 ms), release it and let a frame pass
   focus on | off        the window gains or loses the foreground
   png FILE              write the last presented frame as PNG into the frames folder
   hash                  print "frame MS HASH": the virtual time and the frame's hash
@@ -105,7 +106,7 @@ uint32_t buttonMessage(uint32_t bit, bool down) {
 }
 
 bool altHeld = false;
-constexpr uint32_t ClickHoldMs = 20;
+constexpr uint32_t ClickFrameMs = 20;
 
 void sendKey(const ReplayKey& k, bool down) {
     using namespace platform;
@@ -136,6 +137,8 @@ bool parseReplayScript(const std::string& text, std::vector<ReplayCommand>* comm
     while (std::getline(in, line)) {
         ++number;
         line.erase(commentStart(line));
+        // Blanks at the end (before a comment, say) belong to no text.
+        line.erase(line.find_last_not_of(" \t\r") + 1);
         std::istringstream words(line);
         ReplayCommand c{number, {}};
         std::string w;
@@ -260,7 +263,17 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
         uint32_t bit = buttonBit(arg(1));
         if (!bit) {
             fail("unknown mouse button \"" + arg(1) + "\"");
-        } else if (!clickHeld_) {
+            return true;
+        }
+        // A click holds the button for a frame, so that the game sees it down, and lets a
+        // frame pass after the release, so that what follows does not move it off first.
+        if (clickPhase_ != ClickIdle) {
+            if (static_cast<int32_t>(headless::now() - waitUntil_) < 0) return false;
+            if (clickPhase_ == ClickReleased) {
+                clickPhase_ = ClickIdle;
+                return true;
+            }
+        } else {
             if (c.words.size() == 4) {
                 mouseX_ = number(2);
                 mouseY_ = number(3);
@@ -271,18 +284,19 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
                 postMessage(buttonMessage(bit, true), buttons_, pointParam(mouseX_, mouseY_));
             }
             if (op == "click") {
-                // Held for a frame, so that the game sees the button down before it goes up.
-                clickHeld_ = true;
-                waitUntil_ = headless::now() + ClickHoldMs;
+                clickPhase_ = ClickHeld;
+                waitUntil_ = headless::now() + ClickFrameMs;
                 return false;
             }
-        } else if (static_cast<int32_t>(headless::now() - waitUntil_) < 0) {
-            return false;
         }
-        if (bit && op != "press") {
-            clickHeld_ = false;
+        if (op != "press") {
             buttons_ &= ~bit;
             postMessage(buttonMessage(bit, false), buttons_, pointParam(mouseX_, mouseY_));
+        }
+        if (op == "click") {
+            clickPhase_ = ClickReleased;
+            waitUntil_ = headless::now() + ClickFrameMs;
+            return false;
         }
     } else if (op == "aim") {
         if (!aiming_) {

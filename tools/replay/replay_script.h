@@ -46,7 +46,8 @@ private:
     int failures_ = 0;
     int mouseX_ = 0, mouseY_ = 0;
     uint32_t buttons_ = 0;
-    bool clickHeld_ = false;  // a click's button is down, waiting for its release
+    enum ClickPhase { ClickIdle, ClickHeld, ClickReleased };
+    ClickPhase clickPhase_ = ClickIdle;  // where a click command stands
     bool running_ = false;
     bool aiming_ = false;  // an `aim` is steering the shot point
     AimControl aim_;

@@ -1,5 +1,7 @@
 // The map in the running game: its hot spots, Q and Escape, the weapon button's way to the
 // weapon information and back, and the typed code word.
+#include <functional>
+
 #include "game/catalogue.h"
 #include "game/code_word.h"
 #include "menus/layouts/map_layout.h"
@@ -46,7 +48,7 @@ TEST_F(Map, ChoosingTheLastRangeAgainKeepsItsGameAndAnotherStartsAtTheFirst) {
         int spot;
         uint32_t lastRange, lastGame;
         uint32_t gameAfter;
-    } cases[] = {{2, Skeet, 2, 2}, {3, Skeet, 2, 0}, {1, Simulator, 4, 0}, {4, Simulator, 4, 4}};
+    } cases[] = {{2, Skeet, 2, 2}, {3, Skeet, 2, 0}, {1, Simulator, 4, 0}, {2, Distance, 1, 0}};
     for (const Case& c : cases) {
         popAllScreens();
         currentPlayer.LastRange = c.lastRange;
@@ -71,15 +73,30 @@ TEST_F(Map, QLeadsToTheTitleAndEscapeToTheWeapons) {
     EXPECT_TRUE(onTop(Shown::WeaponInfo)) << "Escape acts as G: " << topName();
 }
 
-TEST_F(Map, GOpensTheWeaponsOverTheTitleAndBackLeadsToTheMap) {
-    currentPlayer.Gun = 5;
-    key("G");
-    frames(2);
-    ASSERT_TRUE(onTop(Shown::WeaponInfo)) << topName();
-    key("Q");
-    frames(2);
-    EXPECT_TRUE(onTop(Shown::Map)) << topName();
-    EXPECT_EQ(currentPlayer.Gun, 5u);
+TEST_F(Map, TheWeaponButtonItsFrameAndGOpenTheWeaponsAndBackLeadsToTheMap) {
+    struct Case {
+        const char* what;
+        std::function<void()> input;
+    } cases[] = {
+        {"the weapon's button", [] { click(539, 34); }},
+        {"the frame round it", [] { click(539, mapWeaponHotSpotBounds.bottom - 4); }},
+        {"G", [] {
+             key("G");
+             frames(2);
+         }},
+    };
+    for (const Case& c : cases) {
+        popAllScreens();
+        currentPlayer.Gun = 5;
+        openMap();
+        frames(2);
+        c.input();
+        ASSERT_TRUE(onTop(Shown::WeaponInfo)) << c.what << " opened " << topName();
+        key("Q");
+        frames(2);
+        EXPECT_TRUE(onTop(Shown::Map)) << c.what << ": back leads to " << topName();
+        EXPECT_EQ(currentPlayer.Gun, 5u);
+    }
 }
 
 TEST_F(Map, TypingTheCodeWordTogglesTheCodeMode) {

@@ -36,7 +36,7 @@
 
 #ifdef RANZER_GAME_DIR
 
-// The screens by their doors.
+// The screens by their doors; the firing line is whatever openGameplay leaves on top.
 enum class Shown { TitleBackground, TitleMenu, QuitConfirmation, Map, Gallery, PlayerCreation, PlayerList,
                    HighScores, Options, WeaponInfo, Credits, FiringLine, Count };
 

@@ -3,6 +3,7 @@
 #include "game/ranges/indoor.h"
 #include "game/ranges/range_rules.h"
 #include "game/ranges/skeet.h"
+#include "core/memory.h"
 #include "sound/music.h"
 #include "tests/game/firing_line_session.h"
 
@@ -138,6 +139,32 @@ TEST_F(RoundFlow, OnTheSkeetRangeTheTriggerWaitsForAThrowAndReloadCallsForIt) {
     EXPECT_EQ(AwaitingLaunch, 0u);
     EXPECT_GE(LaunchDelayTicks, 30u - 1);
     EXPECT_EQ(Reloading, 0u) << "the reload control never reloads here";
+}
+
+TEST_F(RoundFlow, DelayedSoundsPlayWhenTheirDelayHasPassedAndAreDroppedWithTheFiringLine) {
+    open(Indoor, 0, SelectiveRifle);
+    scheduleSound(156, 10);
+    scheduleSound(235, 20);
+    uint32_t start = getTicks();
+    while (getTicks() - start < 9) {
+        frame();
+        ASSERT_FALSE(isSoundPlaying(156)) << "played after " << getTicks() - start << " ticks";
+    }
+    while (getTicks() - start < 12) frame();
+    EXPECT_TRUE(isSoundPlaying(156));
+    EXPECT_FALSE(isSoundPlaying(235));
+    openGameplay();  // a new firing line forgets what was waiting
+    while (getTicks() - start < 30) frame();
+    EXPECT_FALSE(isSoundPlaying(235));
+}
+
+TEST_F(RoundFlow, ASoundThatCannotBeQueuedIsDropped) {
+    open(Indoor, 0, SelectiveRifle);
+    failNthAllocation(1);
+    scheduleSound(156, 1);
+    failNthAllocation(0);
+    frames(3);
+    EXPECT_FALSE(isSoundPlaying(156));
 }
 
 }  // namespace

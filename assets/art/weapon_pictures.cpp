@@ -15,15 +15,19 @@ constexpr double quarterTurn = 1.5707963267948966;
 // Seen from its right side, turned a little so that its top shows.
 constexpr WeaponPose profilePose{.yaw = -0.08, .pitch = 0, .roll = 0.22};
 
-// Lying on its left side, its muzzle turned towards the viewer, seen in perspective from
-// above and in front: the second picture.
-RgbaImage weaponThreeQuarters(const WeaponModel& model, int width, int height) {
+// Lying on its left side, turned a little towards the viewer and seen in perspective from
+// above and in front: a handgun whole, a long gun close round its action, cut off by the
+// compartment's edges.
+RgbaImage weaponCloseView(const WeaponModel& model, int width, int height) {
+    const Placement place = posed(model, {.yaw = -0.35, .pitch = 0, .roll = -quarterTurn});
+    const bool handgun = model.support.x == model.grip.x;
+    const Vec3 middle = handgun ? Vec3{0, 0, 0} : place.point({model.grip.x + 8, 0, 0});
     Camera camera;
-    camera.fieldOfView = 0.5;
-    camera.eye = {0, 100, 75};
-    camera.target = {0, 0, 0};
-    Scene scene = weaponScene(model, posed(model, {.yaw = -0.5, .pitch = 0, .roll = -quarterTurn}), camera, Backing::Floor, 0.3);
-    fitPerspective(scene.camera, scenePoints(scene), width, height, 4);
+    camera.fieldOfView = 0.55;
+    camera.target = middle;
+    camera.eye = middle + Vec3{0, 60, 45};
+    Scene scene = weaponScene(model, place, camera, Backing::Floor, 0.3);
+    if (handgun) fitPerspective(scene.camera, scenePoints(scene), width, height, 4);
     return withShadow(renderScene(scene, {width, height, 3}));
 }
 
@@ -47,6 +51,6 @@ void addWeaponPictures(std::vector<PictureDesign>& out) {
         out.push_back(weaponPicture(weaponInfoFirstPicture + g, weaponProfileBounds,
                                     {weaponInfoBackground, weaponInfoBackgroundOverlay}, profileView, row));
         out.push_back(weaponPicture(weaponInfoSecondPicture + g, weaponDetailBounds,
-                                    {weaponInfoBackground, weaponInfoBackgroundOverlay}, weaponThreeQuarters, row));
+                                    {weaponInfoBackground, weaponInfoBackgroundOverlay}, weaponCloseView, row));
     }
 }

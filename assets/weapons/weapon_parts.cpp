@@ -249,8 +249,8 @@ void addVentRib(Mesh& mesh, double x0, double x1, double yBarrelTop, double half
 void addBoltHandle(Mesh& stem, Mesh& knob, double x, double y, double reach) {
     // In the handle's own plane x runs out to the right, swept back a little.
     const Placement out = Placement{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {x, y, 0.6}}.after(rotationAbout({0, 1, 0}, 0.35));
-    addBar(stem, {{0, 0}, {reach * 0.5, -reach * 0.15}, {reach, -reach * 0.55}}, 0.32, 0.32, 2, 12, out);
-    addKnob(knob, out.point({reach, -reach * 0.55, 0}), 0.75);
+    addBar(stem, {{0, 0}, {reach * 0.5, -reach * 0.15}, {reach, -reach * 0.55}}, 0.42, 0.42, 2, 12, out);
+    addKnob(knob, out.point({reach, -reach * 0.55, 0}), 0.95);
 }
 
 void addRevolverCylinder(Mesh& steel, Mesh& dark, double x0, double x1, double y, double radius, int chambers,

@@ -9,6 +9,7 @@
 #include "assets/draw/noise.h"
 #include "assets/render3d/camera_view.h"
 #include "assets/render3d/depth_view.h"
+#include "assets/render3d/ground_shade.h"
 #include "assets/render3d/lighting.h"
 #include "assets/render3d/tone_curve.h"
 #include "assets/render3d/triangle_raster.h"
@@ -146,10 +147,9 @@ struct SampleGroup {
 class TileRenderer {
 public:
     TileRenderer(const Scene& scene, const CameraView& view, const Prepared& prepared, const Lighting& lighting,
-                 const DepthView* ground, const DepthView* groundLight, double groundLightSize, double pixelLift,
-                 const RenderSize& size, Render& out)
-        : scene_(scene), view_(view), prepared_(prepared), lighting_(lighting), ground_(ground),
-          groundLight_(groundLight), groundLightSize_(groundLightSize), pixelLift_(pixelLift), size_(size), out_(out) {}
+                 double pixelLift, const RenderSize& size, Render& out)
+        : scene_(scene), view_(view), prepared_(prepared), lighting_(lighting), pixelLift_(pixelLift), size_(size),
+          out_(out) {}
 
     void render(int tileX, int tileY) const {
         const int s = size_.samplesPerSide;
@@ -227,7 +227,6 @@ private:
             out_.part[pixel] = object.part;
             out_.material[pixel] = scene_.materials[size_t(object.material)].gameMaterial;
         }
-        if (ground_ && covered < all) out_.groundShade[pixel] = groundShade(px, py, turn);
     }
 
     // The triangle of the group's sample nearest the group's middle.
@@ -290,30 +289,10 @@ private:
         return shade(lighting_, surfaceAt(material, object), lifted, normal, eye, turn);
     }
 
-    uint8_t groundShade(int px, int py, uint32_t turn) const {
-        const ShadowGround& g = *scene_.ground;
-        const int s = size_.samplesPerSide;
-        Vec3 origin, direction;
-        view_.ray((px + 0.5) * s, (py + 0.5) * s, origin, direction);
-        const Vec3 n = normalised(g.normal);
-        const double along = dot(direction, n);
-        if (along == 0) return 0;
-        const double t = dot(g.point - origin, n) / along;
-        if (t <= 0) return 0;
-        const Vec3 p = origin + direction * t;
-        const double shadow = groundLight_ ? g.shadowStrength * (1 - groundLight_->lightReaching(p + n * pixelLift_, groundLightSize_, turn)) : 0;
-        const double contact = g.contactStrength * ground_->contactShade(p, g.point, g.contactReach, turn);
-        const double dark = 1 - (1 - shadow) * (1 - contact);
-        return uint8_t(std::clamp(dark, 0.0, 1.0) * 255 + 0.5);
-    }
-
     const Scene& scene_;
     const CameraView& view_;
     const Prepared& prepared_;
     const Lighting& lighting_;
-    const DepthView* ground_;
-    const DepthView* groundLight_;
-    double groundLightSize_;
     double pixelLift_;  // how far shadow lookups start off a surface
     const RenderSize& size_;
     Render& out_;
@@ -330,23 +309,18 @@ Render renderScene(const Scene& scene, const RenderSize& size) {
     const Prepared prepared = prepare(scene, view, size);
     const double footprint = pixelFootprint(scene.camera, size.height);
 
-    // Shadow maps of the lights that cast shadows, a little finer than the picture's pixels.
+    // Shadow maps of the lights that cast shadows, as fine as the picture's pixels.
     std::vector<std::unique_ptr<DepthView>> maps;
     Lighting lighting{scene, {}};
-    const DepthView* groundLight = nullptr;
-    double groundLightSize = 0;
+    GroundLight groundLight{nullptr, 0};
     for (const Light& light : scene.lights) {
         lighting.shadowMaps.push_back(nullptr);
         if (!light.castsShadows) continue;
-        maps.push_back(std::make_unique<DepthView>(prepared.world, -light.towards, footprint * 0.6, 2048));
+        maps.push_back(std::make_unique<DepthView>(prepared.world, -light.towards, footprint, 2048));
         lighting.shadowMaps.back() = maps.back().get();
-        if (!groundLight) {
-            groundLight = maps.back().get();
-            groundLightSize = light.size;
-        }
+        if (!groundLight.view) groundLight = {maps.back().get(), light.size};
     }
-    std::unique_ptr<DepthView> ground;
-    if (scene.ground) ground = std::make_unique<DepthView>(prepared.world, -scene.ground->normal, footprint, 2048);
+    const double lift = footprint * 1.2;
 
     Render out;
     out.width = size.width;
@@ -355,11 +329,13 @@ Render renderScene(const Scene& scene, const RenderSize& size) {
     out.depth.assign(size_t(size.width) * size_t(size.height), std::numeric_limits<float>::infinity());
     out.part.assign(out.depth.size(), 0);
     out.material.assign(out.depth.size(), 0);
-    if (scene.ground) out.groundShade.assign(out.depth.size(), 0);
-    const TileRenderer tiles(scene, view, prepared, lighting, ground.get(), groundLight, groundLightSize, footprint * 1.2,
-                             size, out);
+    const TileRenderer tiles(scene, view, prepared, lighting, lift, size, out);
     runJobs(size_t(prepared.tilesAcross) * size_t(prepared.tilesDown), [&](size_t i) {
         tiles.render(int(i % size_t(prepared.tilesAcross)), int(i / size_t(prepared.tilesAcross)));
     });
+    if (scene.ground) {
+        const DepthView heights(prepared.world, -scene.ground->normal, footprint, 2048);
+        out.groundShade = groundShade(*scene.ground, view, heights, groundLight, lift, size.width, size.height, size.samplesPerSide);
+    }
     return out;
 }

@@ -16,16 +16,15 @@ wait_for() {
   done
 }
 
-# start_xvfb WORK_FOLDER WIDTHxHEIGHT: starts Xvfb on a display number nobody uses, waits
-# until it answers, and points DISPLAY (and SDL) at it; xvfb_pid is the server's process.
+# start_xvfb WORK_FOLDER WIDTHxHEIGHT: starts Xvfb on a display number it picks itself (so
+# that tests and other sessions starting at the same moment never share one), waits until
+# it answers, and points DISPLAY (and SDL) at it; xvfb_pid is the server's process.
 start_xvfb() {
-  local work=$1 size=$2 n
-  for n in $(seq 90 199); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=":$n"; break; }
-  done
-  Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  local work=$1 size=$2
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=$display XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy
-  wait_for "Xvfb on $display to answer" xdpyinfo_quiet
+  wait_for "Xvfb to report its display" test -s "$work/display"
+  export DISPLAY=:$(head -n1 "$work/display") XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy
+  wait_for "Xvfb on $DISPLAY to answer" xdpyinfo_quiet
 }
 xdpyinfo_quiet() { xdpyinfo >/dev/null 2>&1; }

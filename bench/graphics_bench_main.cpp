@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
                             "KeyedBlit" + d, "SdlKeyedBlit" + d);
         reporter.printRatio("keyed blit of a " + frame + " against memcpy of the frame's bytes", "KeyedBlit" + d, "Memcpy" + d);
     }
+    reporter.printRatio("presenting a 640x480 RGB565 frame drawn into a frame buffer of our own, headless, against memcpy of the frame's bytes",
+                        "PresentFrameBuffer16", "Memcpy16");
+    reporter.printRatio("presenting a 640x480 RGB565 frame drawn into the back surface, headless, against memcpy of the frame's bytes",
+                        "PresentBackSurface16", "Memcpy16");
     reporter.printRatio("indexed keyed blit, 8-bit indices through the pixel table onto a 640x480 RGB565 frame, against memcpy of the frame's bytes",
                         "IndexedKeyedBlit", "Memcpy16");
     reporter.printRatio("stretched draw of an opaque 1200x600 RGB565 picture to 1920x960 at (-400, -200), 640x480 written, against SDL_BlitScaled",

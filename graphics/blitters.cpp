@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "graphics/keyed_rows.h"
 #include "graphics/pixel_formats.h"
 
 namespace {
@@ -42,46 +43,13 @@ bool clipBlit(ClippedBlit* c, uint32_t b) {
     return c->w > 0 && c->h > 0;
 }
 
-// Eight bytes at a time, without branches: each word is merged with the frame under a
-// mask of its non-zero pixels.
-template <typename Pixel>
-constexpr uint64_t lanes(uint64_t perLane) {
-    uint64_t v = 0;
-    for (uint32_t i = 0; i < 8 / sizeof(Pixel); ++i) v = v << (8 * sizeof(Pixel)) | perLane;
-    return v;
-}
-
-template <typename Pixel>
-uint64_t nonZeroMask(uint64_t v) {
-    constexpr uint32_t bits = 8 * sizeof(Pixel);
-    constexpr uint64_t low = lanes<Pixel>((uint64_t{1} << (bits - 1)) - 1), ones = lanes<Pixel>(1);
-    // The top bit of each lane is set exactly when the lane is not 0.
-    uint64_t top = ((v & low) + low) | v;
-    return (top >> (bits - 1) & ones) * ((uint64_t{1} << bits) - 1);
-}
-
-template <typename Pixel>
-void keyedRow(Pixel* dest, const Pixel* src, int32_t w) {
-    constexpr int32_t perWord = 8 / sizeof(Pixel);
-    int32_t i = 0;
-    for (; i + perWord <= w; i += perWord) {
-        uint64_t v, under;
-        std::memcpy(&v, src + i, 8);
-        std::memcpy(&under, dest + i, 8);
-        v |= under & ~nonZeroMask<Pixel>(v);
-        std::memcpy(dest + i, &v, 8);
-    }
-    for (; i < w; ++i)
-        if (src[i]) dest[i] = src[i];
-}
-
 template <typename Pixel>
 void blitKeyed(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t skip, const void* src) {
     ClippedBlit c{x, y, w, h, skip, static_cast<const uint8_t*>(src)};
     if (!clipBlit(&c, sizeof(Pixel))) return;
     for (int32_t row = 0; row < c.h; ++row) {
         auto* dest = reinterpret_cast<Pixel*>(frameBase + rowOffsets[c.y + row]) + c.x;
-        keyedRow(dest, reinterpret_cast<const Pixel*>(c.src), c.w);
+        keyed_rows::keyedRow(dest, reinterpret_cast<const Pixel*>(c.src), c.w);
         c.src += c.w * sizeof(Pixel) + c.skip;
     }
 }

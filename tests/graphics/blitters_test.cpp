@@ -4,6 +4,7 @@
 
 #include "graphics/blitters.h"
 #include "graphics/fills.h"
+#include "graphics/keyed_rows.h"
 #include "graphics/pixel_formats.h"
 #include "graphics_fixture.h"
 
@@ -115,6 +116,41 @@ TEST_F(Blitters, KeyedBlitsKeepTheFrameUnderZeroInEveryPosition) {
         }
         closeDisplay();
     }
+}
+
+// Each form of the keyed row the machine can run gives what the per-pixel rule gives, for
+// every row length around the vector sizes and every start within a vector.
+template <typename Pixel>
+void expectEveryKeyedRowForm() {
+    using Form = void (*)(Pixel*, const Pixel*, int32_t);
+    std::vector<std::pair<const char*, Form>> forms{{"plain", keyed_rows::keyedRowPlain<Pixel>}};
+#if defined(__SSE2__)
+    forms.emplace_back("SSE2", keyed_rows::keyedRowSse2<Pixel>);
+#endif
+#if defined(RANZER_KEYED_ROWS_AVX2)
+    if (keyed_rows::processorHasAvx2()) forms.emplace_back("AVX2", [](Pixel* d, const Pixel* s, int32_t w) { keyed_rows::keyedRowAvx2(d, s, w); });
+#endif
+    forms.emplace_back("chosen", [](Pixel* d, const Pixel* s, int32_t w) { keyed_rows::keyedRow(d, s, w); });
+    std::vector<Pixel> src(100), under(100);
+    for (uint32_t i = 0; i < src.size(); ++i) {
+        src[i] = static_cast<Pixel>((i * i + i / 3) % 5 < 2 ? 0 : i * 37 + 1);
+        under[i] = static_cast<Pixel>(i * 11 + 5);
+    }
+    for (const auto& [name, form] : forms)
+        for (int32_t start = 0; start < 32; ++start)
+            for (int32_t w = 0; w + start <= 100 && w <= 68; ++w) {
+                std::vector<Pixel> dest = under;
+                form(dest.data() + start, src.data() + start, w);
+                for (int32_t i = 0; i < 100; ++i) {
+                    bool drawn = i >= start && i < start + w && src[i] != 0;
+                    ASSERT_EQ(dest[i], drawn ? src[i] : under[i]) << name << " " << sizeof(Pixel) * 8 << " bits, start " << start << " width " << w << " at " << i;
+                }
+            }
+}
+
+TEST(KeyedRows, EveryFormGivesWhatThePerPixelRuleGives) {
+    expectEveryKeyedRowForm<uint8_t>();
+    expectEveryKeyedRowForm<uint16_t>();
 }
 
 TEST_F(Blitters, IndexedBlitWritesThePixelTableAndSkipsIndexZero) {

@@ -1,0 +1,84 @@
+// One row of a keyed draw: every pixel of src but 0 goes over dest, without a branch per
+// pixel. Every form gives the same pixels: AVX2 where the processor has it, SSE2, which
+// every x86-64 processor has, and plain C++ words for other machines; keyedRow takes the
+// best the machine has. The keyed blits, the keyed stretched draw and the firing line's
+// masked draws all end in it.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace keyed_rows {
+
+// The pixel where src is not 0, else dest's.
+template <typename Pixel>
+inline void keyedPixel(Pixel* dest, Pixel src) {
+    const Pixel hole = static_cast<Pixel>(-static_cast<int32_t>(src == 0));
+    *dest = static_cast<Pixel>(src | (*dest & hole));
+}
+
+// Eight bytes at a time: each word is merged with the frame under a mask of its non-zero
+// pixels.
+template <typename Pixel>
+constexpr uint64_t lanes(uint64_t perLane) {
+    uint64_t v = 0;
+    for (uint32_t i = 0; i < 8 / sizeof(Pixel); ++i) v = v << (8 * sizeof(Pixel)) | perLane;
+    return v;
+}
+
+template <typename Pixel>
+inline uint64_t nonZeroMask(uint64_t v) {
+    constexpr uint32_t bits = 8 * sizeof(Pixel);
+    constexpr uint64_t low = lanes<Pixel>((uint64_t{1} << (bits - 1)) - 1), ones = lanes<Pixel>(1);
+    // The top bit of each lane is set exactly when the lane is not 0.
+    uint64_t top = ((v & low) + low) | v;
+    return (top >> (bits - 1) & ones) * ((uint64_t{1} << bits) - 1);
+}
+
+template <typename Pixel>
+inline void keyedRowPlain(Pixel* dest, const Pixel* src, int32_t w) {
+    constexpr int32_t perWord = 8 / sizeof(Pixel);
+    int32_t i = 0;
+    for (; i + perWord <= w; i += perWord) {
+        uint64_t v, under;
+        std::memcpy(&v, src + i, 8);
+        std::memcpy(&under, dest + i, 8);
+        v |= under & ~nonZeroMask<Pixel>(v);
+        std::memcpy(dest + i, &v, 8);
+    }
+    for (; i < w; ++i) keyedPixel(dest + i, src[i]);
+}
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time: the frame shows through where the source compares equal to 0.
+template <typename Pixel>
+inline void keyedRowSse2(Pixel* dest, const Pixel* src, int32_t w) {
+    constexpr int32_t perVector = 16 / sizeof(Pixel);
+    const __m128i zero = _mm_setzero_si128();
+    int32_t i = 0;
+    for (; i + perVector <= w; i += perVector) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+        __m128i hole = sizeof(Pixel) == 1 ? _mm_cmpeq_epi8(v, zero) : _mm_cmpeq_epi16(v, zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_or_si128(v, _mm_and_si128(under, hole)));
+    }
+    keyedRowPlain(dest + i, src + i, w - i);
+}
+#endif
+
+#if defined(__x86_64__) || defined(__i386__)
+#define RANZER_KEYED_ROWS_AVX2 1
+// Thirty-two bytes at a time; only on a processor that has AVX2.
+void keyedRowAvx2(uint16_t* dest, const uint16_t* src, int32_t w);
+void keyedRowAvx2(uint8_t* dest, const uint8_t* src, int32_t w);
+bool processorHasAvx2();
+#endif
+
+// The best form for this machine.
+void keyedRow(uint16_t* dest, const uint16_t* src, int32_t w);
+void keyedRow(uint8_t* dest, const uint8_t* src, int32_t w);
+
+}  // namespace keyed_rows

@@ -15,11 +15,10 @@ struct SoundBuffer {
     uint32_t frames;  // whole frames in the buffer
     std::unique_ptr<uint8_t[]> data;
     uint32_t step;  // source frames per output frame, 16.16 fixed point
-    // 0 stopped, SoundPlaying, or SoundPlaying | SoundLooping.
-    std::atomic<uint32_t> status{0};
-    // Next source frame in 16.16 fixed point. The mixer stores it after reading the
-    // samples before it, so a writer that reads it may reuse everything below.
-    std::atomic<uint64_t> position{0};
+    // Playing and looping, and the next source frame in 16.16 fixed point (play_state.h).
+    // The mixer stores the position after reading the samples before it, so a writer that
+    // reads it may reuse everything below.
+    std::atomic<uint64_t> state{0};
     std::atomic<int32_t> gain{1 << 16};  // 16.16 linear factor
     // Bumped by every unlock: the mixer reads it first, which makes the bytes written
     // before the unlock visible to it.

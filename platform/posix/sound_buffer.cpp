@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/posix/mixer.h"
+#include "platform/posix/play_state.h"
 
 namespace platform {
 
@@ -16,6 +17,14 @@ std::mutex listLock;
 SoundBuffer* liveBuffers[MaxSoundBuffers];
 uint32_t liveCount = 0;
 std::atomic<bool> mixerOpen{false};
+
+// Applies an owner's change to the play state, whatever a mixing pass does meanwhile.
+template <typename Change>
+void changeState(SoundBuffer* buffer, Change change) {
+    uint64_t now = buffer->state.load(std::memory_order_acquire);
+    while (!buffer->state.compare_exchange_weak(now, change(now), std::memory_order_acq_rel)) {
+    }
+}
 
 bool validFormat(const WaveFormat& f) {
     return f.formatTag == PcmFormatTag && (f.channels == 1 || f.channels == 2) &&
@@ -87,26 +96,25 @@ void unlockSoundBuffer(SoundBuffer* buffer, const SoundRegions&) {
 
 bool playSoundBuffer(SoundBuffer* buffer, bool looping) {
     if (!buffer) return false;
-    uint32_t status = looping ? SoundPlaying | SoundLooping : SoundPlaying;
-    buffer->status.store(status, std::memory_order_release);
+    changeState(buffer, [looping](uint64_t s) { return play_state::withStatus(s, true, looping); });
     return true;
 }
 
 bool stopSoundBuffer(SoundBuffer* buffer) {
     if (!buffer) return false;
-    buffer->status.store(0, std::memory_order_release);
+    changeState(buffer, [](uint64_t s) { return play_state::withStatus(s, false, false); });
     return true;
 }
 
 bool getSoundBufferStatus(SoundBuffer* buffer, uint32_t* status) {
     if (!buffer || !status) return false;
-    *status = buffer->status.load(std::memory_order_acquire);
+    *status = play_state::status(buffer->state.load(std::memory_order_acquire));
     return true;
 }
 
 bool getSoundBufferPosition(SoundBuffer* buffer, uint32_t* playPosition) {
     if (!buffer || !playPosition) return false;
-    uint64_t frame = buffer->position.load(std::memory_order_acquire) >> 16;
+    uint64_t frame = play_state::position(buffer->state.load(std::memory_order_acquire)) >> 16;
     *playPosition = static_cast<uint32_t>(std::min<uint64_t>(frame, buffer->frames - 1)) * buffer->format.blockAlign;
     return true;
 }
@@ -114,7 +122,7 @@ bool getSoundBufferPosition(SoundBuffer* buffer, uint32_t* playPosition) {
 bool setSoundBufferPosition(SoundBuffer* buffer, uint32_t playPosition) {
     if (!buffer || playPosition >= buffer->bytes) return false;
     uint64_t frame = std::min(playPosition / buffer->format.blockAlign, buffer->frames - 1);
-    buffer->position.store(frame << 16, std::memory_order_release);
+    changeState(buffer, [frame](uint64_t s) { return play_state::withPosition(s, frame << 16); });
     return true;
 }
 

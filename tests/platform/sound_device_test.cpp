@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +9,8 @@
 #include "core/errors.h"
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
+#include "platform/posix/mixer.h"
+#include "platform/posix/play_state.h"
 #include "sound/sound_info.h"
 #include "tools/authoring/byte_writer.h"
 
@@ -255,3 +258,155 @@ TEST_F(SoundDevice, TimersFireAsTheClockPassesThemWithTheAudioMixedUpToThatPoint
 }
 
 }  // namespace
+
+namespace {
+
+// The mixing rule sample by sample, as the mixer was first written: the model the mixer's
+// runs of vectors must match exactly.
+struct ModelVoice {
+    std::vector<uint8_t> bytes;
+    uint32_t bits, channels, frames, step;
+    uint64_t pos;
+    int32_t gain;
+    bool looping, playing = true;
+
+    int32_t sample(uint32_t frame, uint32_t channel) const {
+        const uint8_t* p = bytes.data() + (size_t{frame} * channels + channel) * (bits / 8);
+        if (bits == 8) return (static_cast<int32_t>(*p) - 128) << 8;
+        int16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
+    }
+    // One output frame into acc; false when a one-shot ran out.
+    bool mixFrame(int32_t* acc, bool resample) {
+        const uint64_t end = uint64_t{frames} << 16;
+        if (pos >= end) {
+            if (!looping) return false;
+            pos %= end;
+        }
+        uint32_t index = static_cast<uint32_t>(pos >> 16);
+        int32_t left = sample(index, 0), right = channels == 2 ? sample(index, 1) : left;
+        if (resample) {
+            uint32_t fraction = static_cast<uint32_t>(pos & 0xFFFF);
+            uint32_t next = index + 1 < frames ? index + 1 : (looping ? 0 : index);
+            auto between = [&](int32_t a, int32_t b) { return a + (((b - a) * static_cast<int32_t>(fraction >> 1)) >> 15); };
+            left = between(left, sample(next, 0));
+            right = channels == 2 ? between(right, sample(next, 1)) : left;
+        }
+        acc[0] += (left * gain) >> 16;
+        acc[1] += (right * gain) >> 16;
+        pos += step;
+        return true;
+    }
+    void mixBlock(int32_t* acc, uint32_t count) {
+        if (!playing) return;
+        const uint64_t end = uint64_t{frames} << 16;
+        if (gain == 0) {
+            pos += uint64_t{step} * count;
+            if (pos >= end) looping ? void(pos %= end) : void(playing = false);
+            return;
+        }
+        bool resample = !(step == 0x10000 && (pos & 0xFFFF) == 0);
+        for (uint32_t i = 0; i < count; ++i)
+            if (!mixFrame(acc + 2 * i, resample)) {
+                playing = false;
+                return;
+            }
+        if (pos >= end) looping ? void(pos %= end) : void(playing = false);
+    }
+};
+
+std::vector<int16_t> mixModel(std::vector<ModelVoice>& voices, uint32_t frames) {
+    std::vector<int16_t> out;
+    for (uint32_t done = 0; done < frames; done += 512) {
+        uint32_t n = std::min(512u, frames - done);
+        std::vector<int32_t> acc(2 * n, 0);
+        for (ModelVoice& v : voices) v.mixBlock(acc.data(), n);
+        for (int32_t s : acc) out.push_back(static_cast<int16_t>(std::clamp(s, -32768, 32767)));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SoundDevice, EveryFormatRateVolumeAndPositionMixesAsTheSampleBySampleRule) {
+    const uint32_t rates[] = {22050, 11025, 44100, 8000, 22051};
+    const int32_t volumes[] = {0, -1, -600, -1000, -4000, platform::SilentVolume};
+    const uint32_t lengths[] = {1, 7, 1300};
+    for (uint32_t bits : {8u, 16u})
+        for (uint32_t channels : {1u, 2u})
+            for (uint32_t rate : rates) {
+                // Every length, volume and start together, half of them looping: their sum
+                // saturates here and there too.
+                std::vector<ModelVoice> model;
+                std::vector<SoundBuffer*> buffers;
+                uint32_t seed = bits * 31 + channels * 7 + rate;
+                for (uint32_t length : lengths)
+                    for (int32_t volume : volumes) {
+                        ModelVoice v{{}, bits, channels, length, 0, 0, 0, (seed & 1) != 0};
+                        for (uint32_t i = 0; i < length * channels * bits / 8; ++i) {
+                            seed = seed * 1103515245u + 12345u;
+                            v.bytes.push_back(static_cast<uint8_t>(seed >> 16));
+                        }
+                        SoundBuffer* b = make(pcm(rate, static_cast<uint16_t>(channels), static_cast<uint16_t>(bits)), v.bytes);
+                        ASSERT_NE(b, nullptr);
+                        ASSERT_TRUE(platform::setSoundBufferVolume(b, volume));
+                        uint32_t start = (seed >> 8) % length;
+                        ASSERT_TRUE(platform::setSoundBufferPosition(b, start * channels * bits / 8));
+                        ASSERT_TRUE(platform::playSoundBuffer(b, v.looping));
+                        v.step = b->step;
+                        v.gain = b->gain.load();
+                        v.pos = uint64_t{start} << 16;
+                        model.push_back(v);
+                        buffers.push_back(b);
+                    }
+                const uint32_t frames = 3000;
+                std::vector<int16_t> got(2 * frames);
+                platform::mixSoundBuffers(got.data(), frames);
+                std::vector<int16_t> want = mixModel(model, frames);
+                ASSERT_EQ(got, want) << bits << " bits, " << channels << " channels, " << rate << " Hz";
+                for (size_t k = 0; k < buffers.size(); ++k) {
+                    uint32_t status = 0, position = 0;
+                    platform::getSoundBufferStatus(buffers[k], &status);
+                    platform::getSoundBufferPosition(buffers[k], &position);
+                    EXPECT_EQ((status & platform::SoundPlaying) != 0, model[k].playing) << k;
+                    if (model[k].playing) {
+                        EXPECT_EQ(position, (model[k].pos >> 16) * channels * bits / 8) << k;
+                    }
+                    platform::releaseSoundBuffer(buffers[k]);
+                    made.erase(std::find(made.begin(), made.end(), buffers[k]));
+                }
+            }
+}
+
+// What a mixing pass writes back when the buffer's owner acted on it during the pass: the
+// owner's position and the owner's play or stop stay, the pass's advance and its stop of a
+// one-shot that ran out count only where the owner did not act.
+TEST(PlayState, APassKeepsWhatTheOwnerChangedDuringIt) {
+    using namespace platform::play_state;
+    const uint64_t playing = make(100 << 16, true, false, 3, 5);
+    struct Case {
+        const char* name;
+        uint64_t (*owner)(uint64_t);
+        bool ranOut;
+        uint64_t position;
+        bool isPlaying;
+    } cases[] = {
+        {"nothing, the pass advanced", [](uint64_t s) { return s; }, false, 612 << 16, true},
+        {"nothing, the one-shot ran out", [](uint64_t s) { return s; }, true, 0, false},
+        {"a new position", [](uint64_t s) { return withPosition(s, 7 << 16); }, false, 7 << 16, true},
+        {"a new position, and the one-shot ran out", [](uint64_t s) { return withPosition(s, 7 << 16); }, true, 7 << 16, false},
+        {"a stop", [](uint64_t s) { return withStatus(s, false, false); }, false, 612 << 16, false},
+        {"a stop and a new play", [](uint64_t s) { return withStatus(withStatus(s, false, false), true, false); }, true, 0, true},
+        {"a restart from 0", [](uint64_t s) { return withStatus(withPosition(withStatus(s, false, false), 0), true, false); }, true, 0, true},
+        {"a restart from 0 while it plays on", [](uint64_t s) { return withStatus(withPosition(withStatus(s, false, false), 0), true, false); }, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        const uint64_t now = c.owner(playing);
+        const uint64_t after = afterPass(playing, now, c.ranOut ? 0 : 612 << 16, c.ranOut);
+        EXPECT_EQ(position(after), c.position) << c.name;
+        EXPECT_EQ(platform::play_state::playing(after), c.isPlaying) << c.name;
+        EXPECT_EQ(statusCount(after), statusCount(now)) << c.name;
+        EXPECT_EQ(positionCount(after), positionCount(now)) << c.name;
+    }
+}

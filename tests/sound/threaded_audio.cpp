@@ -9,6 +9,7 @@
 
 #include "core/poll.h"
 #include "sound/music_stream.h"
+#include "sound/voices.h"
 #include "sound_samples.h"
 
 namespace {
@@ -89,6 +90,46 @@ TEST_F(ThreadedAudio, ASongThatDoesNotLoopEndsOnTheTimersThread) {
     EXPECT_EQ(currentSong(), 0u);
     EXPECT_FALSE(streamPlaying());
     selectSong(0);
+}
+
+// The firing line sets positions and restarts buffers while SDL's audio thread mixes
+// them: a position set and a restart must hold against a mixing pass that was under way,
+// which would otherwise write back where it had got to. The main thread acts on the buffer
+// without pause, so that its changes land inside passes, until the audio thread has mixed
+// three seconds, as a second buffer that nobody touches tells.
+TEST_F(ThreadedAudio, PositionsAndRestartsMadeDuringAMixingPassWin) {
+    // A minute of sound: from either half, the mixer needs half a minute to reach the other.
+    const platform::WaveFormat format = waveFormatFor(0x2, platform::MixRate);
+    const uint32_t bytes = 2 * 60 * platform::MixRate, half = bytes / 2, second = 2 * platform::MixRate;
+    platform::SoundBuffer* b = platform::createSoundBuffer(format, bytes);
+    platform::SoundBuffer* clock = platform::createSoundBuffer(format, second);
+    ASSERT_TRUE(b && clock);
+    ASSERT_TRUE(platform::playSoundBuffer(b, false));
+    ASSERT_TRUE(platform::playSoundBuffer(clock, true));
+    uint64_t mixed = 0;
+    uint32_t clockAt = 0, target = 0;
+    const auto end = Clock::now() + std::chrono::minutes(2);
+    for (uint32_t i = 0; mixed < 3 * uint64_t{second} && Clock::now() < end; ++i) {
+        uint32_t now = 0, at = 0, status = 0;
+        platform::getSoundBufferPosition(clock, &now);
+        mixed += (now + second - clockAt) % second;
+        clockAt = now;
+        target = i % 2 ? half : 0;
+        if (i % 3 == 0) {
+            platform::stopSoundBuffer(b);
+            platform::setSoundBufferPosition(b, target);
+            platform::playSoundBuffer(b, false);
+        } else {
+            platform::setSoundBufferPosition(b, target);
+        }
+        platform::getSoundBufferPosition(b, &at);
+        platform::getSoundBufferStatus(b, &status);
+        ASSERT_TRUE(status & platform::SoundPlaying) << "a restart was undone, " << mixed / 2 << " frames into the run";
+        ASSERT_TRUE(at >= target && at < target + half) << "position " << at << " right after setting " << target << ", " << mixed / 2 << " frames into the run";
+    }
+    platform::releaseSoundBuffer(b);
+    platform::releaseSoundBuffer(clock);
+    EXPECT_GE(mixed, 3 * uint64_t{second}) << "the audio thread mixed less than three seconds in two minutes";
 }
 
 struct TimerCount {

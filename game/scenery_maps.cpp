@@ -1,7 +1,7 @@
 #include "files/resource_file.h"
 #include "game/scenery.h"
 
-DepthMaskParameters depthMask{};
+FrameMask depthMask{};
 
 namespace {
 
@@ -49,10 +49,16 @@ bool inWorld(int32_t x, int32_t y) {
 }  // namespace
 
 void setDepthMask(uint32_t zoom) {
-    depthMask.map = fetch(&depthMap, FirstDepthMap, DepthMapSize);
+    depthMask.bytes = fetch(&depthMap, FirstDepthMap, DepthMapSize);
+    depthMask.size = depthMask.bytes ? DepthMapSize : 0;
+    depthMask.pitch = WorldWidth;
     int32_t z = zoom ? static_cast<int32_t>(zoom) : 1;
     depthMask.stepX = depthMask.stepY = 65536u / static_cast<uint32_t>(z);
     depthMask.base = static_cast<int32_t>(DepthMapHeader) - (ViewY / z) * WorldWidth - ViewX / z;
+}
+
+void drawShapeDepthMasked(Shape* shape, const Rect* rect, uint32_t depth) {
+    drawShapeScaledMasked(shape, rect, &depthMask, depth);
 }
 
 uint32_t depthAt(int32_t x, int32_t y) {
@@ -72,5 +78,5 @@ int32_t materialAt(int32_t x, int32_t y) {
 void releaseSceneMaps() {
     release(&materialMap);
     release(&depthMap);
-    depthMask.map = nullptr;
+    depthMask = FrameMask{};
 }

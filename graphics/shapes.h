@@ -49,6 +49,19 @@ void ensureShapeLoaded(Shape* shape);
 void drawShape(Shape* shape, int32_t x, int32_t y);
 // Stretches the whole image onto rect, clipped to the frame (not to clipRect).
 void drawShapeScaled(Shape* shape, const Rect* rect);
+
+// A byte map laid under the frame: frame pixel (x, y) reads
+// bytes[base + ((y * stepY) >> 16) * pitch + ((x * stepX) >> 16)], steps in 16.16.
+struct FrameMask {
+    const uint8_t* bytes;
+    uint32_t size;  // bytes in the map
+    uint32_t pitch;
+    uint32_t stepX, stepY;
+    int32_t base;
+};
+// drawShapeScaled writing only the pixels whose map byte is at least threshold. Without a
+// map, or with one that does not lie under the whole drawn part, the draw is unmasked.
+void drawShapeScaledMasked(Shape* shape, const Rect* rect, const FrameMask* mask, uint32_t threshold);
 // From the remembered fields; loads only a shape that was never loaded. Zeros when it
 // cannot be loaded.
 void getShapeBounds(Shape* shape, Rect* rect);

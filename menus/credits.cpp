@@ -61,7 +61,6 @@ void drawCredits(Screen* s) {
 void updateCredits(Screen* s, uint32_t) {
     auto* c = reinterpret_cast<Credits*>(s);
     uint32_t key = getKeyIfAny();
-    readMouseButtons();
     advanceFlic(&c->player);
     if (c->player.finished) key = MovieOver;
     frameKey = KeyConsumed;

@@ -8,9 +8,12 @@ CameraView::CameraView(const Camera& camera, int width, int height, int pointsPe
     right_ = normalised(cross(forward_, camera.up));
     up_ = cross(right_, forward_);
     const double gridHeight = double(height) * pointsPerPixel;
-    scale_ = orthographic_ ? gridHeight / camera.viewHeight : (gridHeight / 2) / stableTan(camera.fieldOfView / 2);
-    centreX_ = double(width) * pointsPerPixel / 2;
-    centreY_ = gridHeight / 2;
+    if (orthographic_)
+        scale_ = gridHeight / camera.viewHeight;
+    else
+        scale_ = camera.focalLength > 0 ? gridHeight * camera.focalLength : (gridHeight / 2) / stableTan(camera.fieldOfView / 2);
+    centreX_ = double(width) * pointsPerPixel / 2 + camera.axisX * gridHeight;
+    centreY_ = gridHeight / 2 + camera.axisY * gridHeight;
 }
 
 Vec3 CameraView::toCamera(Vec3 world) const {

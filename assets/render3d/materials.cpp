@@ -51,6 +51,13 @@ SurfacePoint chequeredAt(const Material& m, Vec3 p) {
 }  // namespace
 
 SurfacePoint surfaceAt(const Material& m, Vec3 p) {
+    if (m.pattern) return m.pattern(m, p);
+    SurfacePoint point = finishAt(m, p);
+    point.glow = m.glow;
+    return point;
+}
+
+SurfacePoint finishAt(const Material& m, Vec3 p) {
     switch (m.finish) {
         case Finish::Plain: break;
         case Finish::Walnut: return walnutAt(m, p);

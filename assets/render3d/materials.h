@@ -24,14 +24,20 @@ struct Material {
     double featureSize = 1;      // the finish's scale in scene units
     uint32_t seed = 1;
     uint8_t gameMaterial = 0;    // the class the game's material maps give it (0: none)
+    Vec3 glow{0, 0, 0};          // light it gives off itself (linear): lamps, lit signs
+    // A finish of its own, in place of `finish`: the values at a point of the object.
+    struct SurfacePoint (*pattern)(const Material& material, Vec3 objectPosition) = nullptr;
 };
 
 // The material's values at one point of a surface.
 struct SurfacePoint {
     Vec3 colour;
     double metallic, roughness, clearcoat;
+    Vec3 glow{0, 0, 0};
 };
 SurfacePoint surfaceAt(const Material& material, Vec3 objectPosition);
+// The values of its `finish` alone (without pattern or glow), for patterns built on one.
+SurfacePoint finishAt(const Material& material, Vec3 objectPosition);
 
 // The materials of firearms and their fittings, in centimetres.
 Material bluedSteel();

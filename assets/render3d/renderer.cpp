@@ -133,6 +133,7 @@ Prepared prepare(const Scene& scene, const CameraView& view, const RenderSize& s
 double pixelFootprint(const Camera& camera, int height) {
     if (camera.orthographic) return camera.viewHeight / height;
     const double distance = length(camera.target - camera.eye);
+    if (camera.focalLength > 0) return distance / (camera.focalLength * height);
     return 2 * distance * stableTan(camera.fieldOfView / 2) / height;
 }
 
@@ -315,7 +316,7 @@ Render renderScene(const Scene& scene, const RenderSize& size) {
     GroundLight groundLight{nullptr, 0};
     for (const Light& light : scene.lights) {
         lighting.shadowMaps.push_back(nullptr);
-        if (!light.castsShadows) continue;
+        if (!light.castsShadows || light.atPoint) continue;
         maps.push_back(std::make_unique<DepthView>(prepared.world, -light.towards, footprint, 2048));
         lighting.shadowMaps.back() = maps.back().get();
         if (!groundLight.view) groundLight = {maps.back().get(), light.size};

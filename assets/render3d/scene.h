@@ -21,17 +21,28 @@ struct Camera {
     Vec3 eye{0, 0, 10}, target{0, 0, 0}, up{0, 1, 0};
     bool orthographic = false;
     double fieldOfView = 0.5;  // perspective: the picture's height as an angle, in radians
+    double focalLength = 0;    // perspective: when set, the lens's focal length in picture heights, in place of fieldOfView
+    // Where the view's axis meets the picture, from its middle, in picture heights (right
+    // and down): a shifted lens keeps verticals upright while it shows more above or below.
+    double axisX = 0, axisY = 0;
     double viewHeight = 10;    // orthographic: the picture's height in world units
     double nearest = 0.01;     // nothing closer to the eye is drawn
 };
 
 // A distant light: `towards` points at it; `size` is its angular radius (radians), which
 // softens its shadows and widens its highlights.
+// Or a lamp at `position` (`atPoint`): its colour is its strength one unit away, falling
+// with the square of the distance, and with `focus` above 0 it shines round `aim` with
+// the cosine to that power; lamps cast no shadows.
 struct Light {
     Vec3 towards{0, 1, 0};
     Vec3 colour{1, 1, 1};  // linear, intensity included
     double size = 0.05;
     bool castsShadows = false;
+    bool atPoint = false;
+    Vec3 position{};
+    Vec3 aim{0, -1, 0};
+    double focus = 0;
 };
 
 // Light from everywhere: the sky above, the horizon, the ground below.

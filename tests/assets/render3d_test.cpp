@@ -1,7 +1,8 @@
 // The generator's 3D renderer: solids that are closed and face outwards, pictures that
 // are the same for any number of threads, depth and part buffers that agree with the
-// picture's own coverage, edges shared by triangles that leave no cracks, and shadows
-// that fall away from the light.
+// picture's own coverage, edges shared by triangles that leave no cracks, shadows
+// that fall away from the light, lenses given by focal length and shifted axis, and
+// lamps and glowing surfaces.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -204,6 +205,58 @@ TEST(Render3d, ShadowsFallDownAndRightOfWhatCastsThem) {
     ASSERT_GT(shade, 0) << "no shadow on the ground";
     EXPECT_GT(shadeX / shade, objectX / objects + 5);
     EXPECT_GT(shadeY / shade, objectY / objects + 5);
+}
+
+TEST(Render3d, AFocalLengthAndAShiftedAxisPlaceWorldPointsWhereAPinholeDoes) {
+    Camera camera;
+    camera.eye = {0, 1.6, 0};
+    camera.target = {0, 1.6, -1};
+    camera.focalLength = 1.25;  // 750 pixels of a 600-pixel-high picture
+    camera.axisX = 0.1;         // 60 pixels right of the middle
+    camera.axisY = -0.2;        // 120 pixels above it
+    const CameraView view(camera, 1200, 600);
+    // A point 6 units in front, 2 to the right and 1.6 below the eye.
+    const Vec3 p = view.project({2, 0, -6});
+    EXPECT_NEAR(p.x, 600 + 60 + 750 * 2 / 6.0, 1e-9);
+    EXPECT_NEAR(p.y, 300 - 120 + 750 * 1.6 / 6.0, 1e-9);
+    EXPECT_NEAR(p.z, 6, 1e-12);
+}
+
+TEST(Render3d, LampsFallOffWithDistanceAndTheirConeAndGlowingSurfacesShine) {
+    // A wide grey floor seen from straight above, a lamp hanging over its left part
+    // aimed down, and a glowing tile on its right part.
+    Scene s;
+    Material grey{.colour = {0.5, 0.5, 0.5}, .roughness = 1};
+    Material lit = grey;
+    lit.glow = {0.3, 0.3, 0.3};
+    s.materials = {grey, lit};
+    auto floor = std::make_shared<Mesh>();
+    addBox(*floor, {-10, -1, -5}, {10, 0, 5}, 0);
+    auto tile = std::make_shared<Mesh>();
+    addBox(*tile, {6, 0, -1}, {8, 0.01, 1}, 0);
+    s.objects.push_back({floor, {}, 0, 1});
+    s.objects.push_back({tile, {}, 1, 2});
+    s.camera.eye = {0, 30, 0};
+    s.camera.target = {0, 0, 0};
+    s.camera.up = {0, 0, -1};
+    s.camera.orthographic = true;
+    s.camera.viewHeight = 10;
+    s.surroundings = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    Light lamp;
+    lamp.atPoint = true;
+    lamp.position = {-5, 2, 0};
+    lamp.colour = {4, 4, 4};
+    lamp.focus = 8;
+    s.lights = {lamp};
+    const Render r = renderScene(s, {200, 100, 1});
+    auto level = [&](double worldX) { return int(r.colour.pixels[50 * 200 + size_t((worldX + 10) * 10)].r); };
+    // Brightest under the lamp, darker further off, dark outside its cone.
+    EXPECT_GT(level(-5), level(-3));
+    EXPECT_GT(level(-3), level(-1) + 10);
+    EXPECT_LT(level(3), 8);
+    // Beside it, only the glowing tile gives light of its own.
+    EXPECT_GT(level(7), 100);
+    EXPECT_LT(level(4.5), 8);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ WeaponModel revolver(double length, double barrel, const Revolver& r) {
     lower.insert(lower.end(), {{frameBack, strap - 0.6}, {rear - 0.6, strap + 0.9}, {rear, strap}, {rear, floor}});
     addSidePiece(steel, lower, 1.15, 0.3);
     addSidePiece(parts[r.grip], gripOutline({gripFront.x, gripFront.y - 0.3}, {gripBack.x, gripBack.y - 0.3}, reach, gripLength, 0.35, r.flare),
-                 1.6, 0.6);
+                 1.6, 1.1);
     // Barrel with its top rib and front sight, and the ejector rod or the lug that hides it.
     addBarrel(steel, front + 1.5, barrel, r.barrelRadius * 1.1, r.barrelRadius, 0.45 * r.barrelRadius / 0.75);
     addSidePiece(steel, {{barrel - 2.2, r.barrelRadius * 0.7}, {barrel - 0.3, r.barrelRadius * 0.7}, {barrel - 0.5, r.barrelRadius + 0.75},
@@ -87,7 +87,7 @@ WeaponModel policeRevolver(double length, double barrel) {
 WeaponModel magnumRevolver(double length, double barrel) {
     return revolver(length, barrel, {.cylinderLength = 4.5, .cylinderRadius = 2.2, .barrelRadius = 0.95, .gripLength = 10.5,
                                      .gripDepth = 4.4, .flare = 1.2, .fullLug = true, .singleAction = false, .barrelPastCylinder = true, .steel = WeaponMaterial::Stainless,
-                                     .grip = WeaponMaterial::Rubber, .strap = WeaponMaterial::Stainless});
+                                     .grip = WeaponMaterial::Walnut, .strap = WeaponMaterial::Stainless});
 }
 
 WeaponModel singleActionRevolver(double length, double barrel) {

@@ -11,4 +11,4 @@ std::vector<Light> studioLights(const Camera& camera) {
     return {key, fill, rim};
 }
 
-Surroundings studioSurroundings() { return {{0.55, 0.56, 0.60}, {0.07, 0.065, 0.06}, {0.02, 0.018, 0.016}}; }
+Surroundings studioSurroundings() { return {{0.55, 0.56, 0.60}, {0.22, 0.21, 0.20}, {0.02, 0.018, 0.016}}; }

@@ -13,13 +13,16 @@ WeaponModel beltFedMachinegun(double length, double barrel) {
     addSidePiece(metal, {{-19, 2.0}, {-1, 2.0}, {-1, 3.3}, {-3, 4.2}, {-17, 4.2}, {-19, 3.3}}, 2.1, 0.45);
     addBox(metal, {-20.2, 2.3, -1.0}, {-18.8, 3.6, 1.0}, 0.2);
     addBox(metal, {-14, -1.6, -2.9}, {-4, 1.6, -1.9}, 0.2);
-    // Barrel with its handle, the gas cylinder, front sight, flash hider and bipod.
-    addBarrel(metal, 4, barrel, 1.5, 1.1, 0.3);
+    // Heavy barrel with its handle, the gas cylinder in a ribbed handguard, the rear sight's
+    // leaf, the front sight, flash hider and bipod.
+    addBarrel(metal, 4, barrel, 1.7, 1.3, 0.3);
     addRod(metal, 4, 34, -2.6, 1.25);
+    addPumpForend(furniture, 4.5, 21, -0.2, -4.6, 2.2);
+    addBox(metal, {-22, 3.2, -0.8}, {-19.5, 5.6, 0.8}, 0.2);
     addBar(metal, {{6, 1.2}, {7.5, 5.2}, {13.5, 6.2}, {19.5, 5.2}, {21, 1.2}}, 0.5, 0.7, 2.5, 14);
     addSidePiece(metal, {{barrel - 5, 0.5}, {barrel - 3, 0.5}, {barrel - 3.3, 3.4}, {barrel - 4.6, 3.4}}, 0.6, 0.2);
     addFlashHider(metal, barrel, muzzle, 1.35);
-    addFoldedBipod(metal, 36, -2.6, 18);
+    addFoldedBipod(metal, 36, -2.6, 15);
     // Pistol grip and guard in the middle, the stock with a shoulder rest.
     addGrip(furniture, {-21, -4.2}, 0.25, 10.5, 3.8, 3.4, 1.55);
     addTriggerGuard(metal, -20.5, -13, -4.2, 3.2, 0.6);

@@ -72,14 +72,13 @@ WeaponModel heavyGasPistol(double length, double barrel) {
     addSerrations(parts[WeaponMaterial::MatteBlack], back + 1.3, back + 4.6, -0.8, 1.5, 1.45);
     addSidePiece(steel, {{barrel - 1.6, 2.1}, {barrel - 0.5, 2.1}, {barrel - 0.7, 2.9}, {barrel - 1.5, 2.9}}, 0.25, 0.06);
     addSidePiece(steel, {{back + 1.3, 1.8}, {back + 2.8, 1.8}, {back + 2.8, 2.5}, {back + 1.3, 2.5}}, 0.75, 0.1);
-    // Frame with a square-fronted guard, the wrap-round grip and the hammer.
+    // Frame with a big guard, the wrap-round grip and the hammer.
     addPistolFrame(steel, parts[WeaponMaterial::BlackSynthetic],
                    {.back = back + 0.5, .front = 6, .yTop = -1.3, .yBottom = -2.7, .gripFront = {back + 7.6, -2.7},
                     .gripBack = {back + 2.6, -2.7}, .reach = 3.0, .gripLength = 10, .halfWidth = 1.4},
                    1.65);
-    addSidePiece(steel, {{back + 8.2, -2.6}, {6.3, -2.6}, {6.3, -3.4}, {5.6, -5.9}, {back + 9.5, -5.9}, {back + 9.5, -5.2},
-                         {5.0, -5.2}, {5.5, -3.4}, {back + 8.2, -3.4}}, 0.5, 0.2);
-    addSidePiece(steel, {{back + 10.3, -2.6}, {back + 11.1, -2.6}, {back + 11.0, -4.6}, {back + 10.2, -4.6}}, 0.32, 0.12);
+    addTriggerGuard(steel, back + 9.4, 5.8, -2.6, 3.4, 0.6);
+    addTrigger(steel, back + 12.2, -2.7, 2.4);
     addSidePiece(steel, {{back + 0.8, -0.4}, {back + 1.3, -0.4}, {back + 1.0, 1.4}, {back, 2.1}, {back - 0.1, 1.2}}, 0.5, 0.15);
     return parts.finish({barrel, 0, 0}, {back + 3, -6.5, 0}, {back + 3, -6.5, 0});
 }

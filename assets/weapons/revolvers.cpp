@@ -80,7 +80,7 @@ WeaponModel revolver(double length, double barrel, const Revolver& r) {
 
 WeaponModel policeRevolver(double length, double barrel) {
     return revolver(length, barrel, {.cylinderLength = 3.9, .cylinderRadius = 1.85, .barrelRadius = 0.78, .gripLength = 8.6,
-                                     .gripDepth = 3.4, .flare = 0.5, .fullLug = false, .singleAction = false, .barrelPastCylinder = false, .steel = WeaponMaterial::Blued,
+                                     .gripDepth = 3.8, .flare = 0.5, .fullLug = false, .singleAction = false, .barrelPastCylinder = false, .steel = WeaponMaterial::Blued,
                                      .grip = WeaponMaterial::Walnut, .strap = WeaponMaterial::Blued});
 }
 
@@ -92,6 +92,6 @@ WeaponModel magnumRevolver(double length, double barrel) {
 
 WeaponModel singleActionRevolver(double length, double barrel) {
     return revolver(length, barrel, {.cylinderLength = 4.0, .cylinderRadius = 1.95, .barrelRadius = 0.72, .gripLength = 8.6,
-                                     .gripDepth = 3.3, .flare = 1.1, .fullLug = false, .singleAction = true, .barrelPastCylinder = false, .steel = WeaponMaterial::Blued,
+                                     .gripDepth = 3.3, .flare = 1.1, .fullLug = false, .singleAction = true, .barrelPastCylinder = true, .steel = WeaponMaterial::Blued,
                                      .grip = WeaponMaterial::Walnut, .strap = WeaponMaterial::Brass});
 }

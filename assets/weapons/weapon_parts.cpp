@@ -277,10 +277,10 @@ void addRevolverCylinder(Mesh& steel, Mesh& dark, double x0, double x1, double y
 }
 
 void addFoldedBipod(Mesh& mesh, double x, double y, double length) {
-    addCylinder(mesh, x - 1.2, x + 1.2, 1.1, 1.1, 24, translation({0, y, 0}));
-    for (double z : {-0.9, 0.9}) {
-        addRod(mesh, x, x + length, y - 1.0, 0.35, z);
-        addBox(mesh, {x + length - 0.2, y - 1.6, z - 0.6}, {x + length + 0.8, y - 0.5, z + 0.6}, 0.2);
+    addCylinder(mesh, x - 1.4, x + 1.4, 1.55, 1.55, 24, translation({0, y, 0}));
+    for (double z : {-1.0, 1.0}) {
+        addRod(mesh, x, x + length, y - 1.3, 0.5, z);
+        addBox(mesh, {x + length - 0.3, y - 2.2, z - 0.8}, {x + length + 1.2, y - 0.5, z + 0.8}, 0.3);
     }
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double quarterTurn = 1.5707963267948966;
-
 // Seen from its right side, turned a little so that its top shows.
 constexpr WeaponPose profilePose{.yaw = -0.08, .pitch = 0, .roll = 0.22};
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double elevation = 0.5;   // how steeply the camera looks down into the case
 constexpr double firstYaw = -0.45;  // the first frame shows the right side turned towards the viewer
 constexpr double floorGap = 0.4;    // between the weapon's lowest point and the case's floor

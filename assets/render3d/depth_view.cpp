@@ -23,7 +23,7 @@ struct Turns {
     Point2 taps[8][16];
     Turns() {
         for (int k = 0; k < 8; ++k) {
-            const double a = k * 3.14159265358979323846 / 8, c = stableCos(a), s = stableSin(a);
+            const double a = k * pi / 8, c = stableCos(a), s = stableSin(a);
             for (int i = 0; i < 16; ++i)
                 taps[k][i] = {(disc[i].x * c - disc[i].y * s) * 0.7, (disc[i].x * s + disc[i].y * c) * 0.7};
         }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 
 // The light of the surroundings arriving from direction d.
 Vec3 surroundingsTowards(const Surroundings& s, Vec3 d) {

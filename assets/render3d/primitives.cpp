@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 // Neighbouring faces that turn by more than this (a third of a right angle) meet in a crease.
 constexpr double creaseCosine = 0.866;
 

@@ -3,6 +3,9 @@
 #pragma once
 #include <cmath>
 
+inline constexpr double pi = 3.14159265358979323846;
+inline constexpr double quarterTurn = pi / 2;
+
 struct Vec3 {
     double x = 0, y = 0, z = 0;
 };

@@ -38,7 +38,7 @@ WeaponModel collectorBattleRifle(double length, double barrel) {
     addLoft(metal, {{-24, 1.4, -2.3, 1.45, 2.6}, {-23, 2.0, -2.4, 1.55, 2.3}, {1.5, 2.0, -2.4, 1.55, 2.3}, {2.5, 1.6, -2.0, 1.4, 2.3}}, 32);
     addSidePiece(metal, {{-23.5, -2.2}, {-9, -2.2}, {-9, -4.2}, {-23.5, -4.2}}, 1.4, 0.4);
     // Drum rear sight, cocking tube with its handle, front sight hood.
-    addCylinder(metal, -1.1, 1.1, 1.1, 1.1, 24, translation({-21, 3.0, 0}).after(rotationAbout({0, 1, 0}, -1.5707963267948966)));
+    addCylinder(metal, -1.1, 1.1, 1.1, 1.1, 24, translation({-21, 3.0, 0}).after(rotationAbout({0, 1, 0}, -quarterTurn)));
     addRod(metal, 2.5, 34, 2.1, 0.9);
     addSidePiece(metal, {{13, 2.6}, {15, 2.6}, {14.6, 4.2}, {13.4, 4.2}}, 0.3, 0.1, -1.1);
     addSidePiece(metal, {{barrel - 9, -0.9}, {barrel - 6, -0.9}, {barrel - 6.5, 4.2}, {barrel - 8.5, 4.2}}, 0.85, 0.3);

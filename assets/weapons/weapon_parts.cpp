@@ -11,7 +11,7 @@ constexpr int roundSegments = 28;
 
 Placement lean(Point2 top, double angle) {
     // The grip's own x axis runs down it.
-    return translation({top.x, top.y, 0}).after(rotationAbout({0, 0, 1}, -3.14159265358979323846 / 2 - angle));
+    return translation({top.x, top.y, 0}).after(rotationAbout({0, 0, 1}, -quarterTurn - angle));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void addGrip(Mesh& mesh, Point2 top, double angle, double length, double depthTo
         const double t = double(i) / steps;
         const double depth = depthTop + (depthBottom - depthTop) * t;
         // Rounded at the bottom, a little fuller in the palm.
-        const double swell = 1 + 0.08 * stableSin(t * 3.14159265358979323846);
+        const double swell = 1 + 0.08 * stableSin(t * pi);
         const double end = i == steps ? 0.8 : 1;
         sections.push_back({length * t, depth / 2 * swell * end, -depth / 2 * swell * end, halfWidth * swell * end, 2.6});
     }
@@ -70,11 +70,11 @@ void addTriggerGuard(Mesh& mesh, double xBack, double xFront, double yTop, doubl
     const double r = std::min(depth * 0.6, (xFront - xBack) * 0.3);
     std::vector<Point2> path{{xFront, yTop + 0.2}};
     for (int i = 0; i <= 6; ++i) {  // the front bend
-        const double a = 3.14159265358979323846 / 2 * i / 6;
+        const double a = quarterTurn * i / 6;
         path.push_back({xFront - r + r * stableCos(a), yTop - depth + r - r * stableSin(a)});
     }
     for (int i = 0; i <= 6; ++i) {  // the rear bend, gentler
-        const double a = 3.14159265358979323846 / 2 * i / 6;
+        const double a = quarterTurn * i / 6;
         path.push_back({xBack + r * 1.4 - r * 1.4 * stableSin(a), yTop - depth + r * 0.7 - r * 0.7 * stableCos(a)});
     }
     path.push_back({xBack, yTop + 0.2});
@@ -113,8 +113,8 @@ void addScope(WeaponParts& parts, double xEye, double xFront, double y, double t
              40, translation({0, y, 0}));
     // Turrets on top and on the right.
     const double middle = xEye + length * 0.43;
-    addCylinder(body, 0, tube * 1.0, tube * 0.62, tube * 0.62, 24, translation({middle, y + tube * 0.8, 0}).after(rotationAbout({0, 0, 1}, 3.14159265358979323846 / 2)));
-    addCylinder(body, 0, tube * 1.0, tube * 0.62, tube * 0.62, 24, translation({middle, y, tube * 0.8}).after(rotationAbout({0, 1, 0}, -3.14159265358979323846 / 2)));
+    addCylinder(body, 0, tube * 1.0, tube * 0.62, tube * 0.62, 24, translation({middle, y + tube * 0.8, 0}).after(rotationAbout({0, 0, 1}, quarterTurn)));
+    addCylinder(body, 0, tube * 1.0, tube * 0.62, tube * 0.62, 24, translation({middle, y, tube * 0.8}).after(rotationAbout({0, 1, 0}, -quarterTurn)));
     // The lenses, set a little into each end.
     Mesh& glass = parts[WeaponMaterial::Glass];
     addCylinder(glass, xFront - 0.2, xFront + 0.02, objective * 0.82, objective * 0.82, 32, translation({0, y, 0}));
@@ -187,7 +187,7 @@ void addFlashHider(Mesh& mesh, double x0, double x1, double radius) {
              28);
     // Slots round the hider, dark against its face.
     for (int k = 0; k < 5; ++k) {
-        const double a = 3.14159265358979323846 * (0.1 + 0.4 * k);
+        const double a = pi * (0.1 + 0.4 * k);
         const Placement turn = rotationAbout({1, 0, 0}, a);
         addBox(mesh, {x0 + l * 0.3, radius * 0.75, -0.12}, {x1 - l * 0.15, radius * 1.01, 0.12}, 0, turn);
     }
@@ -255,7 +255,6 @@ void addBoltHandle(Mesh& stem, Mesh& knob, double x, double y, double reach) {
 
 void addRevolverCylinder(Mesh& steel, Mesh& dark, double x0, double x1, double y, double radius, int chambers,
                          bool fluted) {
-    constexpr double pi = 3.14159265358979323846;
     std::vector<Point2> outline;
     const int perChamber = 8;
     for (int k = 0; k < chambers * perChamber; ++k) {
@@ -302,13 +301,13 @@ std::vector<Point2> gripOutline(Point2 frontTop, Point2 backTop, double reach, d
     constexpr int steps = 8;
     for (int i = 0; i <= steps; ++i) {  // the front edge, downwards, a little hollow for the fingers
         const double t = double(i) / steps;
-        const double hollow = 0.15 * stableSin(t * 3.14159265358979323846);
+        const double hollow = 0.15 * stableSin(t * pi);
         out.push_back({frontTop.x + dx * length * t + hollow, frontTop.y + dy * length * t});
     }
     const Point2 backBottom{backTop.x + dx * length, backTop.y + dy * length};
     for (int i = steps; i >= 0; --i) {  // the back edge, upwards, swelling into the palm
         const double t = double(i) / steps;
-        const double bulge = -swell * stableSin(t * 3.14159265358979323846) - flare * t * t;
+        const double bulge = -swell * stableSin(t * pi) - flare * t * t;
         out.push_back({backTop.x + (backBottom.x - backTop.x) * t + bulge, backTop.y + (backBottom.y - backTop.y) * t});
     }
     return out;

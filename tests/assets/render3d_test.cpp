@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 
 // Volume enclosed by a mesh and the size of the vector sum of its faces (0 for a closed
 // surface), from its triangles' windings.

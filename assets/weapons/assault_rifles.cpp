@@ -1,6 +1,7 @@
 // The two assault rifles: the selective-fire rifle with its carry handle, straight-line
 // stock and ribbed round handguard, and the gas assault rifle with its curved magazine,
 // gas tube over the barrel and slanted muzzle brake.
+#include "assets/weapons/long_gun_parts.h"
 #include "assets/weapons/weapon_builders.h"
 
 WeaponModel selectiveFireRifle(double length, double barrel) {

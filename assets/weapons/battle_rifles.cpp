@@ -1,6 +1,7 @@
 // The battle rifles: the collector's bullpup with its action behind the grip, the
 // collector's rifle with its cocking tube over the barrel and drum sight, and the gas
 // rifle on a walnut stock, or on a synthetic one with a telescope.
+#include "assets/weapons/long_gun_parts.h"
 #include "assets/weapons/weapon_builders.h"
 
 WeaponModel collectorBullpup(double length, double barrel) {

@@ -1,6 +1,33 @@
 // The belt-fed machinegun: a long receiver with its feed cover and a belt of cartridges
 // hanging from the left, the barrel's carrying handle, gas cylinder and folded bipod.
+#include "assets/stable_math.h"
+#include "assets/weapons/long_gun_parts.h"
 #include "assets/weapons/weapon_builders.h"
+
+namespace {
+
+// A bipod folded forward under the barrel from its clamp at (x, y).
+void addFoldedBipod(Mesh& mesh, double x, double y, double length) {
+    addCylinder(mesh, x - 1.4, x + 1.4, 1.55, 1.55, 24, translation({0, y, 0}));
+    for (double z : {-1.0, 1.0}) {
+        addRod(mesh, x, x + length, y - 1.3, 0.5, z);
+        addBox(mesh, {x + length - 0.3, y - 2.2, z - 0.8}, {x + length + 1.2, y - 0.5, z + 0.8}, 0.3);
+    }
+}
+
+// A belt of `count` linked cartridges hanging from the left of the feed at (x, y).
+void addHangingBelt(WeaponParts& parts, double x, double y, int count) {
+    for (int i = 0; i < count; ++i) {
+        // Down and a little forward from the feed, on the weapon's left.
+        const double t = double(i) / count;
+        const Vec3 base{x - 3.5, y - 1.2 - i * 1.25, -2.2 - 1.5 * t * t};
+        const double tilt = 0.15 * t;
+        addCartridge(parts, base, {stableCos(tilt), -stableSin(tilt) * 0.3, stableSin(tilt)}, 7.0, 0.6);
+        addBox(parts[WeaponMaterial::MatteBlack], {base.x + 1.2, base.y - 0.65, base.z - 0.66}, {base.x + 2.6, base.y + 0.65, base.z + 0.66}, 0.1);
+    }
+}
+
+}  // namespace
 
 WeaponModel beltFedMachinegun(double length, double barrel) {
     WeaponParts parts;

@@ -2,6 +2,7 @@
 // safety; the heavy gas pistol with its big fixed barrel; the compact pistol with its
 // rounded slide; the small pocket pistol.
 #include "assets/weapons/weapon_builders.h"
+#include "assets/weapons/weapon_parts.h"
 
 namespace {
 

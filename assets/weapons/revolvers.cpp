@@ -3,9 +3,36 @@
 // barrel, ejector housing, plough-handle grip and tall hammer.
 #include <algorithm>
 
+#include "assets/stable_math.h"
 #include "assets/weapons/weapon_builders.h"
+#include "assets/weapons/weapon_parts.h"
 
 namespace {
+
+// A revolver's cylinder on the axis at y from x0 to x1: fluted (or plain) between its
+// chambers, whose mouths show dark at the front.
+void addRevolverCylinder(Mesh& steel, Mesh& dark, double x0, double x1, double y, double radius, int chambers,
+                         bool fluted) {
+    std::vector<Point2> outline;
+    const int perChamber = 8;
+    for (int k = 0; k < chambers * perChamber; ++k) {
+        const double a = 2 * pi * k / (chambers * perChamber);
+        // The flutes lie between the chambers.
+        const double between = (double(k % perChamber) - perChamber / 2.0) / (perChamber / 2.0);
+        const double r = fluted ? radius * (1 - 0.13 * std::max(0.0, 1 - 4 * between * between)) : radius;
+        outline.push_back({r * stableCos(a), r * stableSin(a)});
+    }
+    // The extrusion runs along its own z; turn it onto x.
+    const Placement onX{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {0, y, 0}};
+    addExtrusion(steel, outline, x0, x1, 0.12, onX);
+    const double chamberRadius = radius * 0.24, ring = radius * 0.62;
+    for (int c = 0; c < chambers; ++c) {
+        const double a = pi / 2 + 2 * pi * c / chambers;  // the first in line with the bore, above the axis
+        addCylinder(dark, x1 - 0.2, x1 + 0.02, chamberRadius, chamberRadius, 16,
+                    translation({0, y + ring * stableSin(a), ring * stableCos(a)}));
+    }
+}
+
 
 struct Revolver {
     double cylinderLength, cylinderRadius;

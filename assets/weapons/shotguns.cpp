@@ -1,7 +1,18 @@
 // The shotguns: the over-under skeet gun with its stacked barrels, vent rib and bright
 // receiver, and the three pumps: the field gun and the light twenty in walnut, the slug gun
 // in black synthetic with rifle sights.
+#include "assets/weapons/long_gun_parts.h"
 #include "assets/weapons/weapon_builders.h"
+
+namespace {
+
+// A ventilated rib along the top of a barrel at yBarrelTop, from x0 to x1.
+void addVentRib(Mesh& mesh, double x0, double x1, double yBarrelTop, double halfWidth) {
+    addBox(mesh, {x0, yBarrelTop + 0.45, -halfWidth}, {x1, yBarrelTop + 0.65, halfWidth}, 0.05);
+    for (double x = x0 + 0.5; x < x1; x += 2.4) addBox(mesh, {x, yBarrelTop - 0.1, -0.12}, {x + 0.6, yBarrelTop + 0.5, 0.12}, 0);
+}
+
+}  // namespace
 
 WeaponModel overUnderShotgun(double length, double barrel) {
     WeaponParts parts;

@@ -1,9 +1,19 @@
 // The sporting rifles: the two bolt-action rifles with telescopes (walnut and blued, or
 // black synthetic and stainless), the rimfire autoloader with its tube magazine and the
 // slide-action rifle with its ribbed fore-end and open sights.
+#include "assets/weapons/long_gun_parts.h"
 #include "assets/weapons/weapon_builders.h"
 
 namespace {
+
+// A bolt handle on the right of a bolt at (x, y), bent down and back, with its knob.
+void addBoltHandle(Mesh& stem, Mesh& knob, double x, double y, double reach) {
+    // In the handle's own plane x runs out to the right, swept back a little.
+    const Placement out = Placement{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {x, y, 0.6}}.after(rotationAbout({0, 1, 0}, 0.35));
+    addBar(stem, {{0, 0}, {reach * 0.5, -reach * 0.15}, {reach, -reach * 0.55}}, 0.42, 0.42, 2, 12, out);
+    addKnob(knob, out.point({reach, -reach * 0.55, 0}), 0.95);
+}
+
 
 WeaponModel boltRifle(double length, double barrel, bool synthetic) {
     WeaponParts parts;

@@ -1,6 +1,6 @@
 // How each weapon of the catalogue is built, from its overall and barrel lengths (cm).
 #pragma once
-#include "assets/weapons/weapon_parts.h"
+#include "assets/weapons/weapon_model.h"
 
 WeaponModel selectiveFireRifle(double length, double barrel);
 WeaponModel gasAssaultRifle(double length, double barrel);

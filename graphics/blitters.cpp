@@ -85,11 +85,16 @@ void blitKeyed8(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t skip, const
 
 void blitIndexedKeyed16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t skip, const uint8_t* src) {
     if (!frameBase) return;
-    for (int32_t row = 0; row < h; ++row) {
+    // Looked up into a line first, then merged where the index is not 0.
+    constexpr int32_t Chunk = 256;
+    uint16_t values[Chunk];
+    for (int32_t row = 0; row < h; ++row, src += w + skip) {
         auto* dest = reinterpret_cast<uint16_t*>(frameBase + rowOffsets[y + row]) + x;
-        for (int32_t i = 0; i < w; ++i)
-            if (src[i]) dest[i] = static_cast<uint16_t>(pixelTable[src[i]]);
-        src += w + skip;
+        for (int32_t at = 0; at < w; at += Chunk) {
+            const int32_t n = w - at < Chunk ? w - at : Chunk;
+            for (int32_t i = 0; i < n; ++i) values[i] = static_cast<uint16_t>(pixelTable[src[at + i]]);
+            keyed_rows::indexKeyedRow(dest + at, values, src + at, n);
+        }
     }
 }
 

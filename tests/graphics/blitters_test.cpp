@@ -153,6 +153,68 @@ TEST(KeyedRows, EveryFormGivesWhatThePerPixelRuleGives) {
     expectEveryKeyedRowForm<uint16_t>();
 }
 
+// The index-keyed row in each form: values go over the frame where their index is not 0,
+// a value of 0 (black) included.
+TEST(KeyedRows, IndexKeyedFormsDrawWhereTheIndexIsNotZero) {
+    using Form = void (*)(uint16_t*, const uint16_t*, const uint8_t*, int32_t);
+    std::vector<std::pair<const char*, Form>> forms{{"plain", keyed_rows::indexKeyedRowPlain}, {"chosen", keyed_rows::indexKeyedRow}};
+#if defined(__SSE2__)
+    forms.emplace_back("SSE2", keyed_rows::indexKeyedRowSse2);
+#endif
+    std::vector<uint8_t> indices(60);
+    std::vector<uint16_t> values(60), under(60);
+    for (uint32_t i = 0; i < 60; ++i) {
+        indices[i] = static_cast<uint8_t>((i * 7) % 5 == 0 ? 0 : i + 1);
+        values[i] = static_cast<uint16_t>(i % 4 == 1 ? 0 : i * 1031);
+        under[i] = static_cast<uint16_t>(0xAAAA + i);
+    }
+    for (const auto& [name, form] : forms)
+        for (int32_t start = 0; start < 9; ++start)
+            for (int32_t w = 0; start + w <= 60; ++w) {
+                std::vector<uint16_t> dest = under;
+                form(dest.data() + start, values.data() + start, indices.data() + start, w);
+                for (int32_t i = 0; i < 60; ++i) {
+                    bool drawn = i >= start && i < start + w && indices[i] != 0;
+                    ASSERT_EQ(dest[i], drawn ? values[i] : under[i]) << name << " start " << start << " width " << w << " at " << i;
+                }
+            }
+}
+
+// The masked row of the depth-masked draws in each form: pixels go in where the mask
+// shows them (and, keyed, where they are not 0).
+template <typename Pixel, bool Keyed>
+void expectEveryMaskedRowForm() {
+    using Form = void (*)(Pixel*, const Pixel*, const uint8_t*, int32_t);
+    std::vector<std::pair<const char*, Form>> forms{{"plain", keyed_rows::maskedRowPlain<Pixel, Keyed>}, {"chosen", keyed_rows::maskedRow<Pixel, Keyed>}};
+#if defined(__SSE2__)
+    forms.emplace_back("SSE2", keyed_rows::maskedRowSse2<Pixel, Keyed>);
+#endif
+    std::vector<Pixel> src(70), under(70);
+    std::vector<uint8_t> shown(70);
+    for (uint32_t i = 0; i < 70; ++i) {
+        src[i] = static_cast<Pixel>(i % 5 == 2 ? 0 : i * 13 + 1);
+        under[i] = static_cast<Pixel>(0x5A + i);
+        shown[i] = (i / 3 + i % 4) % 3 == 0 ? 0 : 0xFF;
+    }
+    for (const auto& [name, form] : forms)
+        for (int32_t start = 0; start < 17; ++start)
+            for (int32_t w = 0; start + w <= 70; ++w) {
+                std::vector<Pixel> dest = under;
+                form(dest.data() + start, src.data() + start, shown.data() + start, w);
+                for (int32_t i = 0; i < 70; ++i) {
+                    bool drawn = i >= start && i < start + w && shown[i] && (!Keyed || src[i] != 0);
+                    ASSERT_EQ(dest[i], drawn ? src[i] : under[i]) << name << " " << sizeof(Pixel) * 8 << " bits, keyed " << Keyed << ", start " << start << " width " << w << " at " << i;
+                }
+            }
+}
+
+TEST(KeyedRows, MaskedFormsDrawWhereTheMaskShows) {
+    expectEveryMaskedRowForm<uint8_t, false>();
+    expectEveryMaskedRowForm<uint8_t, true>();
+    expectEveryMaskedRowForm<uint16_t, false>();
+    expectEveryMaskedRowForm<uint16_t, true>();
+}
+
 TEST_F(Blitters, IndexedBlitWritesThePixelTableAndSkipsIndexZero) {
     open(DepthCases[2]);
     fillFrame(Background);

@@ -26,19 +26,24 @@ class MaskedRows {
 public:
     explicit MaskedRows(const MaskRows& mask) : mask(mask) {}
     void operator()(Pixel* dest, const Pixel* line, int32_t n, int32_t x, int32_t y) {
-        if (const int64_t at = mask.rowOffset(y); at != rowAt || x != columnsAt) {
-            rowAt = at;
+        if (x != columnsAt) {
             columnsAt = x;
+            rowAt = -1;
+            for (int32_t i = 0; i < n; ++i) columns[i] = mask.column(x + i);
+        }
+        if (const int64_t at = mask.rowOffset(y); at != rowAt) {
+            rowAt = at;
             const uint8_t* maskRow = mask.bytes + at;
-            for (int32_t i = 0; i < n; ++i) shown[i] = maskRow[mask.column(x + i)] >= mask.threshold ? 0xFF : 0;
+            for (int32_t i = 0; i < n; ++i) shown[i] = maskRow[columns[i]] >= mask.threshold ? 0xFF : 0;
         }
         keyed_rows::maskedRow<Pixel, Keyed>(dest, line, shown, n);
     }
 
 private:
     MaskRows mask;
-    int64_t rowAt = -1;
-    int32_t columnsAt = -1;
+    int32_t columnsAt = -1;  // the band whose mask columns are worked out
+    int64_t rowAt = -1;      // the mask row shown holds
+    uint32_t columns[StretchBand];
     uint8_t shown[StretchBand];
 };
 

@@ -25,7 +25,8 @@
 #include "graphics/fonts.h"
 #include "menus/players.h"
 #include "tests/support/internal_path.h"
-#include "tools/authoring/byte_writer.h"
+#include "tests/support/spread_palette.h"
+#include "tools/authoring/game_resources.h"
 #include "tools/authoring/resource_writer.h"
 
 namespace {
@@ -37,27 +38,14 @@ constexpr uint32_t SimulatorScene = 2;
 constexpr uint32_t Weapon = 17;  // the Selective Rifle, magnifying three times
 constexpr uint32_t TargetWidth = 160, TargetHeight = 220;
 
-Bytes palette() {
-    Bytes p(768);
-    for (uint32_t i = 0; i < 256; ++i) {
-        p[3 * i] = static_cast<uint8_t>(i);
-        p[3 * i + 1] = static_cast<uint8_t>(i * 7);
-        p[3 * i + 2] = static_cast<uint8_t>(255 - i);
-    }
-    return p;
-}
 
 // A picture resource whose pixel at (x, y) is index(x, y); 0 is transparent.
 template <typename Index>
-Bytes picture(uint32_t width, uint32_t height, int16_t x, int16_t y, Index index) {
-    Bytes b = palette();
-    authoring::putLe16(b, static_cast<uint16_t>(x));
-    authoring::putLe16(b, static_cast<uint16_t>(y));
-    authoring::putLe16(b, width);
-    authoring::putLe16(b, height);
+Bytes picture(uint32_t width, uint32_t height, Index index) {
+    Bytes indices;
     for (uint32_t v = 0; v < height; ++v)
-        for (uint32_t u = 0; u < width; ++u) b.push_back(index(u, v));
-    return b;
+        for (uint32_t u = 0; u < width; ++u) indices.push_back(index(u, v));
+    return authoring::encodePictureResource(spreadPalette().data(), 0, 0, width, height, indices);
 }
 
 // A store front: a far wall, a counter of depth 60 across the lower half and posts of
@@ -77,21 +65,21 @@ void writeFixture(const std::string& path) {
         w.beginGroup(0, number);
         w.addStored(data);
     };
-    one(1, palette());
+    one(1, spreadPalette());
     one(6, benchFontResource());
     one(8, benchFontResource());
-    one(262 + 10, picture(40, 60, 0, 0, [](uint32_t u, uint32_t v) { return uint8_t(1 + (u + v) % 200); }));
+    one(262 + 10, picture(40, 60, [](uint32_t u, uint32_t v) { return uint8_t(1 + (u + v) % 200); }));
     one(285 + SimulatorScene,
-        picture(WorldWidth, WorldHeight, 0, 0, [](uint32_t u, uint32_t v) { return uint8_t(1 + (u * 7 + v * 3) % 254); }));
+        picture(WorldWidth, WorldHeight, [](uint32_t u, uint32_t v) { return uint8_t(1 + (u * 7 + v * 3) % 254); }));
     one(296 + SimulatorScene, depthMap());
     w.beginGroup(0, 318 + 52 * Weapon + TelescopePose);
-    w.addStored(picture(ScreenWidth, ScreenHeight, 0, 0, [](uint32_t u, uint32_t v) {
+    w.addStored(picture(ScreenWidth, ScreenHeight, [](uint32_t u, uint32_t v) {
         int dx = int(u) - 320, dy = int(v) - 260;
         return uint8_t(dx * dx + dy * dy < 200 * 200 ? 0 : 1 + (u + v) % 3);
     }));
     w.beginGroup(0, 1708);
     for (uint32_t k = 0; k < 3; ++k)
-        w.addStored(picture(TargetWidth, TargetHeight, 0, 0, [k](uint32_t u, uint32_t v) {
+        w.addStored(picture(TargetWidth, TargetHeight, [k](uint32_t u, uint32_t v) {
             bool margin = u < TargetWidth / 8 || u >= TargetWidth * 7 / 8 || v < TargetHeight / 8;
             return uint8_t(margin ? 0 : 1 + (u * 31 + v * 17 + k) % 250);
         }));

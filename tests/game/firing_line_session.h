@@ -30,8 +30,9 @@
 #include "platform/platform.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/posted_mouse.h"
+#include "tests/support/spread_palette.h"
 #include "tests/support/temp_folder.h"
-#include "tools/authoring/byte_writer.h"
+#include "tools/authoring/game_resources.h"
 #include "tools/authoring/pcm_sound.h"
 #include "tools/authoring/resource_writer.h"
 #include "tools/authoring/wave_writer.h"
@@ -76,24 +77,9 @@ enum Gun : uint32_t {
     BeltFed = 21,        // 100 rounds, always automatic
 };
 
-inline Bytes palette() {
-    Bytes p(768);
-    for (uint32_t i = 0; i < 256; ++i) {
-        p[3 * i] = static_cast<uint8_t>(i);
-        p[3 * i + 1] = static_cast<uint8_t>(i * 3);
-        p[3 * i + 2] = static_cast<uint8_t>(255 - i);
-    }
-    return p;
-}
 
 inline Bytes picture(uint32_t width, uint32_t height, int16_t x, int16_t y, const Bytes& indices) {
-    Bytes b = palette();
-    authoring::putLe16(b, static_cast<uint16_t>(x));
-    authoring::putLe16(b, static_cast<uint16_t>(y));
-    authoring::putLe16(b, width);
-    authoring::putLe16(b, height);
-    b.insert(b.end(), indices.begin(), indices.end());
-    return b;
+    return authoring::encodePictureResource(spreadPalette().data(), x, y, width, height, indices);
 }
 
 inline Bytes solid(uint32_t width, uint32_t height, uint8_t index, int16_t x = 0, int16_t y = 0) {

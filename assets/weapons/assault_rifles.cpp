@@ -11,8 +11,10 @@ WeaponModel selectiveFireRifle(double length, double barrel) {
     const double butt = barrel - length;
     // Upper receiver with the carry handle and its rear sight.
     addSidePiece(metal, {{-19, -1.3}, {2, -1.3}, {2, 2.1}, {-19, 2.1}}, 1.35, 0.35);
-    addSidePiece(metal, {{-17.5, 2.0}, {-16.5, 6.0}, {-12.5, 6.2}, {-12.0, 4.6}, {-3.5, 4.6}, {-2.5, 6.0}, {-1.2, 6.0}, {-0.5, 2.0}}, 0.75, 0.25);
-    addSidePiece(metal, {{-15.8, 6.0}, {-15.5, 7.0}, {-13.2, 7.0}, {-13.0, 6.0}}, 0.45, 0.12);
+    addSidePiece(metal, {{-17.5, 2.0}, {-17.0, 5.6}, {-15.8, 6.1}, {-2.0, 6.1}, {-1.2, 5.5}, {-0.5, 2.0}, {-2.8, 2.0},
+                         {-3.8, 4.8}, {-12.6, 4.8}, {-13.6, 2.0}},
+                 0.65, 0.25);
+    addSidePiece(metal, {{-16.2, 6.0}, {-15.9, 6.8}, {-14.4, 6.8}, {-14.2, 6.0}}, 0.45, 0.12);
     // Lower receiver with the magazine well.
     addSidePiece(metal, {{-19.5, -1.2}, {-1, -1.2}, {-1, -4.4}, {-2.2, -6.8}, {-7.8, -6.8}, {-8.6, -4.4}, {-19.5, -4.2}}, 1.25, 0.35);
     // Charging handle and forward assist.

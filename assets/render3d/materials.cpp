@@ -82,7 +82,7 @@ Material matteBlackMetal() {
 }
 
 Material walnut(uint32_t seed) {
-    return {.colour = {0.15, 0.062, 0.024}, .grain = {0.035, 0.013, 0.006}, .roughness = 0.45, .clearcoat = 0.7,
+    return {.colour = {0.12, 0.05, 0.02}, .grain = {0.03, 0.011, 0.005}, .roughness = 0.45, .clearcoat = 0.7,
             .finish = Finish::Walnut, .featureSize = 1.2, .seed = seed};
 }
 

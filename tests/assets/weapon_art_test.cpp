@@ -87,6 +87,7 @@ protected:
             headless::advanceClock(2);
         }
         EXPECT_EQ(frames.size(), count) << file << ": frames awaited, " << frames.size() << " decoded";
+        closeFlic(&player);
         return frames;
     }
     FlicPlayer player{};

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/art/score_masks.h"
 #include "assets/art/stage_pictures.h"
 #include "assets/catalogue.h"
 #include "assets/image/game_palette.h"
@@ -40,12 +41,15 @@ AssetSet buildAssetSet() {
     // (each song on its own, inside stageSongs).
     auto sounds = std::async(std::launch::async, stageSoundEffects);
     auto songs = std::async(std::launch::async, stageSongs);
+    auto samples = std::async(std::launch::async, makeSampleTargets);
     set.pictures = renderPictures(stagePictures());
     set.movies = weaponTurntables(set.pictures);
+    set.scoreMasks = makeScoreMasks(stageScoreMasks(), set.pictures);
     for (const FontDesign& design : stageFonts()) set.fonts.push_back(rasteriseFont(design));
     set.gamePalette = buildGamePalette(set.pictures, set.fonts);
     set.sounds = sounds.get();
     set.songs = songs.get();
+    set.sampleTargets = samples.get();
     return set;
 }
 
@@ -57,15 +61,19 @@ void writeAssetSet(const AssetSet& set, const std::string& gameDir) {
     };
     add(gamePaletteResource, ResourceKind::Palette, paletteBytes(set.gamePalette));
     for (const auto& [number, picture] : set.pictures) add(number, ResourceKind::Picture, encodePictureResource(picture));
+    for (const auto& [number, mask] : set.scoreMasks) add(number, ResourceKind::ScoreMask, mask);
     for (const GameFont& font : set.fonts) add(font.number, ResourceKind::Font, encodeFontResource(font));
     for (const SoundEffect& effect : set.sounds) add(effect.number, ResourceKind::Sound, encodeEffect(effect));
     writeFile(gameDir + "/Target.Rez", buildResourceFile(resources));
     for (const Song& song : set.songs) writeFile(gameDir + "/Music/" + song.fileName, encodeSong(song));
     for (const Movie& movie : set.movies) writeFile(gameDir + "/Movies/" + movie.fileName, movie.bytes);
+    for (const auto& [path, bytes] : sampleTargetFiles(set.sampleTargets)) writeFile(gameDir + "/Targets/" + path, bytes);
 }
 
 void writeAssetReview(const AssetSet& set, const std::string& folder) {
-    writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts);
+    std::vector<RgbaImage> samples;
+    for (const SampleTarget& target : set.sampleTargets) samples.push_back(toRgba(target.picture));
+    writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts, samples);
     writeSongSheets(folder + "/music", set.songs);
     writeWeaponSheets(folder, set.pictures, set.movies, set.gamePalette, set.fonts);
     // The effects as loose WAVE files, to be listened to one by one, and on sheets.

@@ -7,18 +7,21 @@
 #include "assets/art/picture_pipeline.h"
 #include "assets/audio/sound_set.h"
 #include "assets/movies/movie.h"
+#include "assets/output/sample_targets.h"
 #include "assets/type/game_font.h"
 
 struct AssetSet {
     PictureSet pictures;
+    std::map<int, std::vector<uint8_t>> scoreMasks;  // resource bytes by number
     std::vector<GameFont> fonts;
     Palette gamePalette{};
     std::vector<SoundEffect> sounds;
     std::vector<Song> songs;
     std::vector<Movie> movies;
+    std::vector<SampleTarget> sampleTargets;
 };
 
 AssetSet buildAssetSet();
-// Target.Rez and the Music and Movies folders inside gameDir.
+// Target.Rez and the Music, Movies and Targets folders inside gameDir.
 void writeAssetSet(const AssetSet& set, const std::string& gameDir);
 void writeAssetReview(const AssetSet& set, const std::string& folder);

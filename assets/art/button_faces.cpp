@@ -124,3 +124,35 @@ void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, B
     if (!label.keycap.empty())
         keycapMark(cr, label.keycap, area.right() - 7 + shift, midY, state != ButtonState::Normal);
 }
+
+void drawStepperButton(const Canvas& canvas, const Area& a, StepperSign sign, bool held) {
+    cairo_t* cr = canvas.cr();
+    const Pattern face = brushedSteel(a, held ? Tone{0.62, 0.47, 0.20} : Tone{0.66, 0.68, 0.71}, uint32_t(a.left));
+    if (held)
+        sunkenPlate(cr, a, 4, face.get(), 2.5);
+    else
+        bevelledPlate(cr, a, 4, face.get(), 2.5);
+    const double shift = held ? 1 : 0;
+    const double cx = a.centreX() + shift, cy = a.centreY() + shift, arm = 6.5, half = 1.6;
+    // Engraved: a lit lower lip, then the dark cut.
+    auto cut = [&](double dx, double dy, double r, double g, double b, double alpha) {
+        switch (sign) {
+            case StepperSign::Plus: cairo_rectangle(cr, cx - half + dx, cy - arm + dy, 2 * half, 2 * arm); [[fallthrough]];
+            case StepperSign::Minus: cairo_rectangle(cr, cx - arm + dx, cy - half + dy, 2 * arm, 2 * half); break;
+            case StepperSign::Up:
+            case StepperSign::Down: {
+                const double tip = sign == StepperSign::Up ? -1 : 1, size = arm * 1.3;
+                cairo_move_to(cr, cx + dx, cy + dy + tip * size * 0.75);
+                cairo_line_to(cr, cx + dx + size, cy + dy - tip * size * 0.6);
+                cairo_line_to(cr, cx + dx - size, cy + dy - tip * size * 0.6);
+                cairo_close_path(cr);
+                break;
+            }
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_set_source_rgba(cr, r, g, b, alpha);
+        cairo_fill(cr);
+    };
+    cut(0.9, 0.9, 1, 0.98, 0.9, 0.45);
+    cut(0, 0, 0.06, 0.05, 0.04, 0.9);
+}

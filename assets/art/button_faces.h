@@ -26,3 +26,7 @@ void indicatorLamp(const Canvas& canvas, double x, double y, double r, ButtonSta
 
 void drawButtonFace(const Canvas& canvas, const Area& area, ButtonStyle style, ButtonState state,
                     const ButtonLabel& label, uint32_t seed);
+
+// A small push button with a sign engraved in it; brass and sunk while held.
+enum class StepperSign { Minus, Plus, Up, Down };
+void drawStepperButton(const Canvas& canvas, const Area& area, StepperSign sign, bool held);

@@ -52,6 +52,39 @@ void paperSheet(const Canvas& canvas, const Area& area, uint32_t seed, double sh
     cairo_fill(cr);
 }
 
+void bullseye(cairo_t* cr, double cx, double cy, double ringStep, double lineWidth) {
+    cairo_save(cr);
+    // The black aiming mark holds zones 7 to 10, its edge just outside ring 7's line.
+    cairo_arc(cr, cx, cy, ringStep * 4 + lineWidth, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.07, 0.06, 0.06);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, lineWidth);
+    for (int ring = 1; ring <= 10; ++ring) {
+        const double r = ringStep * (11 - ring);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        if (ring >= 7)
+            cairo_set_source_rgba(cr, 0.88, 0.85, 0.76, 0.85);
+        else
+            cairo_set_source_rgba(cr, 0.10, 0.09, 0.08, 0.85);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, cx, cy, ringStep * 0.45, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.78, 0.14, 0.10);
+    cairo_fill(cr);
+    // Each zone's value on four sides, light on the black.
+    setType(cr, Typeface::SansBold, std::max(6.0, ringStep * 0.62));
+    for (int ring = 1; ring <= 8; ++ring) {
+        const double r = ringStep * (10.5 - ring);
+        const std::string n = std::to_string(ring);
+        const Tone ink = ring >= 7 ? Tone{0.9, 0.87, 0.78} : Tone{0.12, 0.1, 0.09};
+        printText(cr, n, cx, cy - r + ringStep * 0.22, Align::Centre, ink, 0);
+        printText(cr, n, cx, cy + r + ringStep * 0.22, Align::Centre, ink, 0);
+        printText(cr, n, cx - r, cy + ringStep * 0.22, Align::Centre, ink, 0);
+        printText(cr, n, cx + r, cy + ringStep * 0.22, Align::Centre, ink, 0);
+    }
+    cairo_restore(cr);
+}
+
 void paperTarget(const Canvas& canvas, double cx, double cy, double size, double angle, int holes, uint32_t seed) {
     cairo_t* cr = canvas.cr();
     const double w = size, h = size * 1.22;
@@ -79,36 +112,9 @@ void paperTarget(const Canvas& canvas, double cx, double cy, double size, double
     cairo_fill(cr);
     cairo_pattern_destroy(curl);
 
-    // Rings 1 to 10; the black aiming mark covers rings 7 and in.
     const double ringStep = w * 0.043;
     const double ty = -h * 0.06;
-    cairo_arc(cr, 0, ty, ringStep * 4.2, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 0.07, 0.06, 0.06);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, std::max(0.8, w * 0.004));
-    for (int ring = 1; ring <= 10; ++ring) {
-        const double r = ringStep * (11 - ring);
-        cairo_arc(cr, 0, ty, r, 0, 2 * M_PI);
-        if (r < ringStep * 4.2)
-            cairo_set_source_rgba(cr, 0.88, 0.85, 0.76, 0.85);
-        else
-            cairo_set_source_rgba(cr, 0.10, 0.09, 0.08, 0.85);
-        cairo_stroke(cr);
-    }
-    cairo_arc(cr, 0, ty, ringStep * 0.45, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 0.78, 0.14, 0.10);
-    cairo_fill(cr);
-    setType(cr, Typeface::SansBold, std::max(6.0, ringStep * 0.62));
-    for (int ring = 1; ring <= 8; ++ring) {
-        const double r = ringStep * (10.5 - ring);
-        const std::string n = std::to_string(ring);
-        const bool inBlack = r < ringStep * 4.2;
-        const Tone ink = inBlack ? Tone{0.9, 0.87, 0.78} : Tone{0.12, 0.1, 0.09};
-        printText(cr, n, 0, ty - r + ringStep * 0.22, Align::Centre, ink, 0);
-        printText(cr, n, 0, ty + r + ringStep * 0.22, Align::Centre, ink, 0);
-        printText(cr, n, -r, ty + ringStep * 0.22, Align::Centre, ink, 0);
-        printText(cr, n, r, ty + ringStep * 0.22, Align::Centre, ink, 0);
-    }
+    bullseye(cr, 0, ty, ringStep, std::max(0.8, w * 0.004));
     setType(cr, Typeface::SansBold, w * 0.045);
     printText(cr, "50 FT  SLOW FIRE", 0, h / 2 - h * 0.05, Align::Centre, {0.16, 0.14, 0.12}, 0);
     Dice dice(seed);

@@ -1,5 +1,5 @@
-// Objects of the shooting range drawn into several pictures: the paper target, the
-// thumbtack, the bullet hole, and the still life of the title's bench.
+// Objects of the shooting range drawn into several pictures: the scoring rings, the paper
+// target, the thumbtack, the bullet hole, and the still life of the title's bench.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -10,6 +10,9 @@
 
 // A sheet of paper lying flat, casting a shadow `shadowBlur` pixels soft.
 void paperSheet(const Canvas& canvas, const Area& area, uint32_t seed, double shadowBlur);
+// The scoring rings of a target centred at (cx, cy): zone z (1 to 10) lies within
+// ringStep × (11 − z) of the centre, zones 7 and in on the black aiming mark.
+void bullseye(cairo_t* cr, double cx, double cy, double ringStep, double lineWidth);
 // A bullseye target card centred at (cx, cy), `size` pixels wide, turned by `angle`,
 // with `holes` shots grouped near the centre and a shadow on what lies beneath.
 void paperTarget(const Canvas& canvas, double cx, double cy, double size, double angle, int holes, uint32_t seed);

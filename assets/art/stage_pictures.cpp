@@ -17,5 +17,14 @@ std::vector<PictureDesign> stagePictures() {
     addGalleryPictures(out);
     addHighScorePictures(out);
     addWeaponPictures(out);
+    addIndoorFacePictures(out);
+    addBulletHolePictures(out);
+    addHitEffectPictures(out);
+    addCartridgeIconPictures(out);
+    addResultPanelPictures(out);
+    addHighScoreBannerPictures(out);
+    addRangeMenuPictures(out);
+    addSimulatorMenuPictures(out);
+    addCustomTargetPictures(out);
     return out;
 }

@@ -20,5 +20,14 @@ void addMapPanelPictures(std::vector<PictureDesign>& out);
 void addGalleryPictures(std::vector<PictureDesign>& out);
 void addHighScorePictures(std::vector<PictureDesign>& out);
 void addWeaponPictures(std::vector<PictureDesign>& out);
+void addIndoorFacePictures(std::vector<PictureDesign>& out);
+void addBulletHolePictures(std::vector<PictureDesign>& out);
+void addHitEffectPictures(std::vector<PictureDesign>& out);
+void addCartridgeIconPictures(std::vector<PictureDesign>& out);
+void addResultPanelPictures(std::vector<PictureDesign>& out);
+void addHighScoreBannerPictures(std::vector<PictureDesign>& out);
+void addRangeMenuPictures(std::vector<PictureDesign>& out);
+void addSimulatorMenuPictures(std::vector<PictureDesign>& out);
+void addCustomTargetPictures(std::vector<PictureDesign>& out);
 
 std::vector<PictureDesign> stagePictures();

@@ -10,13 +10,28 @@
 #include "assets/review/screen_text.h"
 #include "graphics/screen_geometry.h"
 
-// A picture as a screen draws it: at its own position, or moved from it (the knobs of a
-// slider, the insignia of the player list's rows).
+// A picture as a screen draws it: at its own position, moved from it (the knobs of a
+// slider, the insignia of the player list's rows, a scene at the view's offset), or
+// stretched whole onto a rectangle (the firing line's targets and marks).
 struct DrawnPicture {
     int number;
     int dx = 0, dy = 0;
+    Rect stretchedTo{0, 0, 0, 0};  // empty: drawn at its position
     DrawnPicture(int n) : number(n) {}  // a plain number draws the picture in place
     DrawnPicture(int n, int x, int y) : number(n), dx(x), dy(y) {}
+    DrawnPicture(int n, const Rect& to) : number(n), stretchedTo(to) {}
+};
+
+// An image that is no resource (a picture of the player's own), stretched onto a rectangle.
+struct StretchedImage {
+    RgbaImage image;
+    Rect to;
+};
+
+// A rectangle the screen fills with one colour (a selection frame's bands).
+struct FilledRect {
+    Rect area;
+    Rgb colour;
 };
 
 struct ComposedScreen {
@@ -28,6 +43,9 @@ struct ComposedScreen {
     // Boxes of pictures another part of the set makes later, shown as a stand-in photograph.
     std::vector<Rect> standIns{};
     std::vector<DrawnPicture> overText{};  // pictures the screen draws after its text
+    RgbaImage backdrop{};  // drawn first when the screen's own background is made later
+    std::vector<StretchedImage> images{};  // drawn after the pictures, before the fills
+    std::vector<FilledRect> fills{};       // drawn before the text
 
     // The pointer a little right of the middle of a box, as when a button is pointed at.
     void pointInto(const Rect& b) {
@@ -44,3 +62,7 @@ inline std::vector<DrawnPicture> plus(std::vector<DrawnPicture> order, std::init
 std::vector<ComposedScreen> titleScreens();
 // The menu screens with sample players, scores and a weapon of the catalogue.
 std::vector<ComposedScreen> menuScreens(const PictureSet& pictures, const std::vector<GameFont>& fonts);
+// The firing line: the range menus over their scenes, the result panels with and without
+// the new-high-score banner, the head-up display, and the custom-target screen showing
+// the sample pictures.
+std::vector<ComposedScreen> rangeScreens(const PictureSet& pictures, const std::vector<RgbaImage>& samples);

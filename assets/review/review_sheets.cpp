@@ -35,18 +35,38 @@ void drawScaled(RgbaImage& image, const RgbaImage& source, const Rect& box) {
         }
 }
 
+// Stretched as the game stretches a shape: each pixel of the rectangle takes the source
+// pixel its 16.16 step lands on, and clear pixels leave what lies beneath.
+void drawStretched(RgbaImage& image, const RgbaImage& source, const Rect& to) {
+    const uint64_t xstep = (uint64_t(source.width) << 16) / uint64_t(to.width());
+    const uint64_t ystep = (uint64_t(source.height) << 16) / uint64_t(to.height());
+    for (int y = std::max(0, to.top); y < std::min(image.height, to.bottom); ++y)
+        for (int x = std::max(0, to.left); x < std::min(image.width, to.right); ++x) {
+            const Rgba p = source.at(int((uint64_t(x - to.left) * xstep) >> 16), int((uint64_t(y - to.top) * ystep) >> 16));
+            if (p.a != 0) image.at(x, y) = p;
+        }
+}
+
 RgbaImage compose(const PictureSet& pictures, const std::vector<GameFont>& fonts, const ComposedScreen& screen) {
     RgbaImage image(640, 480);
     for (Rgba& p : image.pixels) p = {0, 0, 0, 255};
+    if (screen.backdrop.width > 0) drawOver(image, screen.backdrop, 0, 0);
     auto draw = [&](const std::vector<DrawnPicture>& drawn) {
         for (const DrawnPicture& d : drawn) {
             const IndexedPicture& p = pictures.at(d.number);
-            drawOver(image, toRgba(p), p.x + d.dx, p.y + d.dy);
+            if (d.stretchedTo.width() > 0)
+                drawStretched(image, toRgba(p), d.stretchedTo);
+            else
+                drawOver(image, toRgba(p), p.x + d.dx, p.y + d.dy);
         }
     };
     draw(screen.order);
     const RgbaImage standIn = composeScreen(pictures, {titleBackgroundPicture}, {0, 0, 640, 480});
     for (const Rect& box : screen.standIns) drawScaled(image, standIn, box);
+    for (const StretchedImage& s : screen.images) drawStretched(image, s.image, s.to);
+    for (const FilledRect& f : screen.fills)
+        for (int y = f.area.top; y < f.area.bottom; ++y)
+            for (int x = f.area.left; x < f.area.right; ++x) image.at(x, y) = {f.colour.r, f.colour.g, f.colour.b, 255};
     for (const ScreenText& text : screen.texts) drawScreenText(image, fonts, text);
     draw(screen.overText);
     if (screen.pointerX >= 0) {
@@ -121,7 +141,7 @@ RgbaImage fontSheet(const PictureSet& pictures, const std::vector<GameFont>& fon
 }  // namespace
 
 void writeReviewSheets(const std::string& folder, const PictureSet& pictures, const Palette& gamePalette,
-                       const std::vector<GameFont>& fonts) {
+                       const std::vector<GameFont>& fonts, const std::vector<RgbaImage>& samples) {
     std::filesystem::create_directories(folder + "/pictures");
     for (const auto& [number, picture] : pictures) {
         char name[32];
@@ -131,6 +151,7 @@ void writeReviewSheets(const std::string& folder, const PictureSet& pictures, co
     // Every screen in 16-bit and 8-bit colour, and all of them side by side at half size.
     std::vector<ComposedScreen> all = titleScreens();
     for (ComposedScreen& screen : menuScreens(pictures, fonts)) all.push_back(std::move(screen));
+    for (ComposedScreen& screen : rangeScreens(pictures, samples)) all.push_back(std::move(screen));
     RgbaImage overview(640, 240 * int(all.size()));
     int row = 0;
     for (const ComposedScreen& screen : all) {

@@ -7,5 +7,6 @@
 #include "assets/art/picture_pipeline.h"
 #include "assets/type/game_font.h"
 
+// `samples` are the sample Targets folder's pictures, shown on the custom-target screen.
 void writeReviewSheets(const std::string& folder, const PictureSet& pictures, const Palette& gamePalette,
-                       const std::vector<GameFont>& fonts);
+                       const std::vector<GameFont>& fonts, const std::vector<RgbaImage>& samples);

@@ -45,3 +45,38 @@ struct SharedMenuButtons {
 };
 inline constexpr SharedMenuButtons menuButtonsStyle1{10, 11, 14, 15, 18, 19};
 inline constexpr SharedMenuButtons menuButtonsStyle2{12, 13, 16, 17, 20, 21};
+
+// ---- Where the art puts its pieces ----
+// A panel in the middle of the scene holds the range's name, the game buttons and the
+// window of the description; the shared buttons sit on a rail along the bottom; the
+// result band stays in view above the panel.
+inline constexpr Rect rangeMenuPanelBounds{150, 76, 490, 394};
+inline constexpr Rect rangeMenuHeading{178, 88, 462, 130};
+inline constexpr Rect rangeMenuRailBounds{10, 416, 630, 478};
+
+struct GameMenuArt {
+    const GameMenuPictures& pictures;
+    Rect gameButtons[3];  // game 0, 1, 2: each button's normal and pressed picture
+    Rect descriptionWindow;
+    int spares[4];  // pictures in the menu's array that no screen draws; 0 past the last
+};
+inline constexpr GameMenuArt indoorMenuArt{indoorMenuPictures,
+                                           {{178, 144, 462, 182}, {178, 190, 462, 228}, {178, 236, 462, 274}},
+                                           {166, 290, 474, 378}, {4, 9}};
+inline constexpr GameMenuArt distanceMenuArt{distanceMenuPictures,
+                                             {{178, 144, 462, 182}, {178, 190, 462, 228}, {178, 236, 462, 274}},
+                                             {166, 290, 474, 378}, {4, 9}};
+// The Skeet menu's descriptions are two lines from row 335, so its buttons stand apart.
+inline constexpr GameMenuArt skeetMenuArt{skeetMenuPictures,
+                                          {{178, 146, 462, 186}, {178, 198, 462, 238}, {178, 250, 462, 290}},
+                                          {166, 320, 474, 378}, {4, 5, 10, 11}};
+// The range's emblem on its own: the pictures no screen draws.
+inline constexpr Rect rangeEmblemBounds{80, 190, 140, 250};
+
+// The Simulator's panel with the scene stepper, the message window at the top for its
+// notes, and the scene's window between the two steppers.
+inline constexpr Rect simulatorPanelBounds{144, 140, 496, 290};
+inline constexpr Rect simulatorMessageWindow{196, 14, 444, 52};
+inline constexpr Rect simulatorSceneWindow{220, 210, 420, 272};
+inline constexpr Rect previousSceneBounds{154, 214, 214, 268};
+inline constexpr Rect nextSceneBounds{426, 214, 486, 268};

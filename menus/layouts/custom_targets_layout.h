@@ -23,3 +23,14 @@ inline constexpr int selectionLine = 2;
 inline constexpr int selectionMargin = 2;
 // Yellow, matched to the palette in 8-bit colour.
 inline constexpr uint8_t selectionRed = 255, selectionGreen = 255, selectionBlue = 0;
+
+// ---- Where the art puts its pieces ----
+// A panel over the firing line with the cells in a dark tray; the motion and page buttons
+// have pressed pictures only, so the panel shows them at rest.
+inline constexpr Rect customTargetPanelBounds{16, 72, 624, 478};
+inline constexpr Rect customTargetHeading{170, 84, 470, 126};
+// Still, Moving, Erratic (hot keys S, M, E): the box of firstMotionPicture + motion.
+inline constexpr Rect motionButtonBounds[] = {{124, 368, 236, 406}, {252, 368, 364, 406}, {380, 368, 492, 406}};
+// Up and Down arrows.
+inline constexpr Rect pageUpBounds{512, 176, 552, 244};
+inline constexpr Rect pageDownBounds{512, 271, 552, 339};

@@ -4,14 +4,22 @@
 
 #include "assets/draw/effects.h"
 
+namespace {
+
+constexpr double panelRadius = 10;
+
+}  // namespace
+
 void menuPanel(const Canvas& canvas, const Area& area, PanelFinish finish, uint32_t seed) {
-    cairo_t* cr = canvas.cr();
-    constexpr double radius = 10;
-    softShadow(canvas, [&](cairo_t* m) { roundedRectangle(m, area.left, area.top, area.width, area.height, radius); },
+    softShadow(canvas, [&](cairo_t* m) { roundedRectangle(m, area.left, area.top, area.width, area.height, panelRadius); },
                14, 5, 8, 0.8);
+    panelPlate(canvas.cr(), area, finish, seed);
+}
+
+void panelPlate(cairo_t* cr, const Area& area, PanelFinish finish, uint32_t seed) {
     const Pattern face = finish == PanelFinish::OliveDrab ? oliveDrab(area, oliveEnamel, seed)
                                                           : brushedSteel(area, gunmetalSteel, seed);
-    bevelledPlate(cr, area, radius, face.get(), 3);
+    bevelledPlate(cr, area, panelRadius, face.get(), 3);
     // Rivets at the corners and spaced evenly between them.
     const int across = std::max(1, int(std::lround((area.width - 22) / 110.0)));
     const int down = std::max(1, int(std::lround((area.height - 22) / 110.0)));

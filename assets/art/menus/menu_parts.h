@@ -20,6 +20,9 @@ inline constexpr Tone leather{0.40, 0.27, 0.17};
 
 // A panel with a soft shadow, a bevelled edge and brass rivets along it.
 void menuPanel(const Canvas& canvas, const Area& area, PanelFinish finish, uint32_t seed);
+// The same panel without its shadow, for pictures drawn over art that changes beneath
+// them (the firing line's scenes), whose edges must be crisp.
+void panelPlate(cairo_t* cr, const Area& area, PanelFinish finish, uint32_t seed);
 // A blued-steel nameplate screwed to a panel, its title in raised brass.
 void headingPlate(const Canvas& canvas, const Area& area, const std::string& title, double size, uint32_t seed);
 // A window sunk into the surface: flat tone, shade falling in from the top-left edge,

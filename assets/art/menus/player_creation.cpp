@@ -3,6 +3,7 @@
 // rest, and the steppers pushed in, 137-140.
 #include <cmath>
 
+#include "assets/art/button_faces.h"
 #include "assets/art/menus/menu_parts.h"
 #include "assets/art/stage_pictures.h"
 #include "assets/draw/effects.h"
@@ -42,36 +43,14 @@ void drawForm(const Canvas& canvas) {
 
 void drawFieldBox(const Canvas& canvas, const Rect& box) { recessedWindow(canvas, areaOf(box), leather, 4); }
 
-// A small push button with a minus or plus engraved in it; brass and sunk while held.
-void drawStepper(const Canvas& canvas, const Rect& box, bool up, bool held) {
-    cairo_t* cr = canvas.cr();
-    const Area a = areaOf(box);
-    const Pattern face = brushedSteel(a, held ? Tone{0.62, 0.47, 0.20} : Tone{0.66, 0.68, 0.71}, uint32_t(box.left));
-    if (held)
-        sunkenPlate(cr, a, 4, face.get(), 2.5);
-    else
-        bevelledPlate(cr, a, 4, face.get(), 2.5);
-    const double shift = held ? 1 : 0;
-    const double cx = a.centreX() + shift, cy = a.centreY() + shift, arm = 6.5, half = 1.6;
-    auto sign = [&](double dx, double dy, double r, double g, double b, double alpha) {
-        cairo_rectangle(cr, cx - arm + dx, cy - half + dy, 2 * arm, 2 * half);
-        if (up) cairo_rectangle(cr, cx - half + dx, cy - arm + dy, 2 * half, 2 * arm);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        cairo_set_source_rgba(cr, r, g, b, alpha);
-        cairo_fill(cr);
-    };
-    sign(0.9, 0.9, 1, 0.98, 0.9, 0.45);
-    sign(0, 0, 0.06, 0.05, 0.04, 0.9);
-}
-
 void drawReadout(const Canvas& canvas, const Rect& display, const ButtonLayout& down, const ButtonLayout& up) {
     cairo_t* cr = canvas.cr();
     const Area frame = areaOf(display);
     const Pattern steel = brushedSteel(frame, gunmetalSteel, uint32_t(display.left + 7));
     bevelledPlate(cr, frame, 5, steel.get(), 2);
     recessedWindow(canvas, readoutWindow(display, down), leather, 3);
-    drawStepper(canvas, down.bounds, false, false);
-    drawStepper(canvas, up.bounds, true, false);
+    drawStepperButton(canvas, areaOf(down.bounds), StepperSign::Minus, false);
+    drawStepperButton(canvas, areaOf(up.bounds), StepperSign::Plus, false);
 }
 
 }  // namespace
@@ -96,7 +75,7 @@ void addPlayerCreationPictures(std::vector<PictureDesign>& out) {
         for (bool up : {false, true}) {
             const ButtonLayout& b = up ? r.up : r.down;
             out.push_back({b.pressed, areaOf(b.bounds), beneath,
-                           [b, up](const Canvas& c) { drawStepper(c, b.bounds, up, true); }});
+                           [b, up](const Canvas& c) { drawStepperButton(c, areaOf(b.bounds), up ? StepperSign::Plus : StepperSign::Minus, true); }});
         }
     }
 }

@@ -29,15 +29,6 @@ double loudnessOf(Loudness loudness) {
     return -20;
 }
 
-std::vector<int16_t> levelled(const Samples& s, Loudness loudness) {
-    double peak = 0;
-    for (float v : s) peak = std::max(peak, double(std::fabs(v)));
-    const double rms = heardLoudness(s);
-    if (peak <= 0 || rms <= 0) throw std::runtime_error("a synthesised effect is silent");
-    const double wanted = stablePow(10, loudnessOf(loudness) / 20);
-    return toPcm16(s, float(std::min(peakCeiling, peak * wanted / rms)));
-}
-
 std::vector<EffectDesign> allDesigns() {
     std::vector<EffectDesign> all;
     for (auto family : {weaponReports, weaponActions, reloads, spentCases, sceneryImpacts, ricochets, steelRings, bystanderCries, breathing, rangeSignals, targetMachinery, clayBreak})
@@ -46,6 +37,15 @@ std::vector<EffectDesign> allDesigns() {
 }
 
 }  // namespace
+
+std::vector<int16_t> levelledEffect(const Samples& s, Loudness loudness) {
+    double peak = 0;
+    for (float v : s) peak = std::max(peak, double(std::fabs(v)));
+    const double rms = heardLoudness(s);
+    if (peak <= 0 || rms <= 0) throw std::runtime_error("a synthesised effect is silent");
+    const double wanted = stablePow(10, loudnessOf(loudness) / 20);
+    return toPcm16(s, float(std::min(peakCeiling, peak * wanted / rms)));
+}
 
 std::vector<SoundEffect> soundEffects() {
     const std::vector<EffectDesign> designs = allDesigns();
@@ -57,7 +57,7 @@ std::vector<SoundEffect> soundEffects() {
     std::vector<SoundEffect> out(designs.size());
     runJobs(designs.size(), [&](size_t i) {
         const EffectDesign& d = designs[i];
-        out[i] = {int(d.number), levelled(d.make(), d.loudness), d.name};
+        out[i] = {int(d.number), levelledEffect(d.make(), d.loudness), d.name};
     });
     std::sort(out.begin(), out.end(), [](const SoundEffect& a, const SoundEffect& b) { return a.number < b.number; });
     return out;

@@ -1,0 +1,126 @@
+// The two four-frame hit effects of the field targets (1676 to 1679, 1680 to 1683): a
+// puff of dust, and a burst of splinters torn from the board. Each frame is drawn
+// stretched by the target's scale and centred on the shot; the game shows a picture's
+// pixels fully or not at all, so the thinning cloud is stippled rather than faded.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "assets/art/stage_pictures.h"
+#include "assets/draw/effects.h"
+#include "assets/draw/noise.h"
+#include "assets/stable_math.h"
+
+namespace {
+
+constexpr int dustPuff = 1676, splinterBurst = 1680, frames = 4;
+constexpr int side = 80;
+constexpr double centre = side / 2.0;
+
+struct Cloud {
+    double radius;    // of the dust, growing frame by frame
+    double density;   // 0..1: how much of it still hangs in the air
+    double reach;     // how far the flung pieces have flown
+};
+constexpr Cloud dustFrames[frames] = {{14, 1.0, 17}, {22, 0.95, 27}, {29, 0.7, 35}, {35, 0.42, 39}};
+constexpr Cloud splinterFrames[frames] = {{10, 1.0, 18}, {16, 0.85, 28}, {22, 0.6, 35}, {27, 0.35, 39}};
+
+// A billowing cloud round the centre: thick in the middle, torn at its edge by noise,
+// lit from the top-left. Written straight into the canvas, which is still empty.
+void dustCloud(const Canvas& canvas, const Cloud& cloud, Tone light, Tone shade, uint32_t seed) {
+    cairo_surface_t* surface = cairo_get_target(canvas.cr());
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < canvas.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < canvas.width(); ++x) {
+            const double dx = x + 0.5 - centre, dy = (y + 0.5 - centre) * 1.15;
+            const double d = std::sqrt(dx * dx + dy * dy) / cloud.radius;
+            const double billow = fractalNoise(x / 9.0f, y / 9.0f, 3, seed);
+            const double body = std::clamp(1 - d * d * (0.7 + 0.6 * billow), 0.0, 1.0);
+            const double a = std::clamp(cloud.density * body * (0.75 + 1.2 * billow), 0.0, 1.0);
+            const double lit = std::clamp(0.5 - (dx + dy) / (cloud.radius * 2.4) + (billow - 0.5) * 0.7, 0.0, 1.0);
+            auto channel = [&](double from, double to) { return uint32_t(std::lround((from + (to - from) * lit) * a * 255)); };
+            row[x] = uint32_t(std::lround(a * 255)) << 24 | channel(shade.r, light.r) << 16 |
+                     channel(shade.g, light.g) << 8 | channel(shade.b, light.b);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+// Pieces flung out from the shot, each along its own line, nearer the edge each frame.
+void flungPieces(cairo_t* cr, const Cloud& cloud, int count, double length, double width, Tone colour, uint32_t seed) {
+    Dice dice(seed);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < count; ++i) {
+        const double a = dice.range(0, 2 * M_PI), d = cloud.reach * dice.range(0.55, 1.0);
+        const double l = length * dice.range(0.5, 1.0);
+        const double x = centre + stableCos(a) * d, y = centre + stableSin(a) * d;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - stableCos(a) * l, y - stableSin(a) * l);
+        cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, 1);
+        cairo_set_line_width(cr, width * dice.range(0.7, 1.2));
+        cairo_stroke(cr);
+    }
+}
+
+// The game draws every pixel or none: where the cloud is thin, a fixed speckle decides.
+void stipple(const Canvas& canvas, uint32_t seed) {
+    cairo_surface_t* surface = cairo_get_target(canvas.cr());
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < canvas.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < canvas.width(); ++x) {
+            // Premultiplied: a kept pixel takes its colour undivided by its coverage.
+            const uint32_t p = row[x], a = p >> 24;
+            const double threshold = 0.15 + 0.7 * latticeValue(x, y, seed);
+            if (a == 0 || a / 255.0 <= threshold) {
+                row[x] = 0;
+                continue;
+            }
+            auto channel = [&](int shift) { return std::min(255u, ((p >> shift) & 255) * 255 / a) << shift; };
+            row[x] = 0xFF000000u | channel(16) | channel(8) | channel(0);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+void drawDust(const Canvas& canvas, int frame) {
+    cairo_t* cr = canvas.cr();
+    const Cloud& cloud = dustFrames[frame];
+    const uint32_t seed = uint32_t(dustPuff + frame);
+    dustCloud(canvas, cloud, {0.86, 0.80, 0.68}, {0.55, 0.48, 0.38}, seed);
+    flungPieces(cr, cloud, 14 - 2 * frame, 5 - frame, 2.2, {0.36, 0.30, 0.22}, seed + 100);
+    stipple(canvas, seed);
+}
+
+void drawSplinters(const Canvas& canvas, int frame) {
+    cairo_t* cr = canvas.cr();
+    const Cloud& cloud = splinterFrames[frame];
+    const uint32_t seed = uint32_t(splinterBurst + frame);
+    dustCloud(canvas, cloud, {0.80, 0.76, 0.70}, {0.50, 0.46, 0.42}, seed);
+    // The first frame holds the flash of the strike.
+    if (frame == 0) {
+        cairo_pattern_t* flash = cairo_pattern_create_radial(centre, centre, 0, centre, centre, 9);
+        cairo_pattern_add_color_stop_rgba(flash, 0.0, 1, 0.98, 0.85, 1);
+        cairo_pattern_add_color_stop_rgba(flash, 1.0, 1, 0.85, 0.5, 0);
+        cairo_set_source(cr, flash);
+        cairo_paint(cr);
+        cairo_pattern_destroy(flash);
+    }
+    flungPieces(cr, cloud, 16 - 3 * frame, 11 - 2 * frame, 2.6, {0.82, 0.68, 0.45}, seed + 100);
+    flungPieces(cr, cloud, 10 - 2 * frame, 7 - frame, 2.0, {0.42, 0.30, 0.18}, seed + 200);
+    stipple(canvas, seed);
+}
+
+}  // namespace
+
+void addHitEffectPictures(std::vector<PictureDesign>& out) {
+    for (int f = 0; f < frames; ++f) {
+        out.push_back({dustPuff + f, {0, 0, side, side}, {}, [f](const Canvas& c) { drawDust(c, f); }});
+        out.push_back({splinterBurst + f, {0, 0, side, side}, {}, [f](const Canvas& c) { drawSplinters(c, f); }});
+    }
+}

@@ -10,6 +10,7 @@
 #include "assets/image/game_palette.h"
 #include "assets/movies/weapon_turntables.h"
 #include "assets/output/game_folder.h"
+#include "assets/review/target_sheets.h"
 #include "assets/review/review_sheets.h"
 #include "assets/review/song_sheets.h"
 #include "assets/review/sound_sheets.h"
@@ -74,6 +75,7 @@ void writeAssetReview(const AssetSet& set, const std::string& folder) {
     std::vector<RgbaImage> samples;
     for (const SampleTarget& target : set.sampleTargets) samples.push_back(toRgba(target.picture));
     writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts, samples);
+    writeTargetSheets(folder, set.pictures, set.scoreMasks, set.sampleTargets);
     writeSongSheets(folder + "/music", set.songs);
     writeWeaponSheets(folder, set.pictures, set.movies, set.gamePalette, set.fonts);
     // The effects as loose WAVE files, to be listened to one by one, and on sheets.

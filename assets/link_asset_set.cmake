@@ -1,5 +1,6 @@
 # Links every entry of an asset set folder into the game folder, in place of whatever of
-# that name lies there (an older build's generated files, or links to another set).
+# that name lies there (an older build's generated files, or links to another set), but
+# for a Targets folder the player made, which is kept.
 # Usage: cmake -DASSET_SET=<folder> -DGAME_DIR=<folder> -P link_asset_set.cmake
 file(GLOB entries RELATIVE ${ASSET_SET} ${ASSET_SET}/*)
 if(NOT entries)
@@ -14,6 +15,10 @@ foreach(entry ${entries})
       continue()
     endif()
     file(REMOVE ${link})
+  elseif(entry STREQUAL "Targets" AND IS_DIRECTORY ${link})
+    # A Targets folder of its own is the player's: the samples go in beside their pictures.
+    file(COPY ${ASSET_SET}/Targets/ DESTINATION ${link})
+    continue()
   elseif(EXISTS ${link})
     file(REMOVE_RECURSE ${link})
   endif()

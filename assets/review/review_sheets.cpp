@@ -7,6 +7,7 @@
 
 #include "assets/image/game_palette.h"
 #include "assets/review/composed_screen.h"
+#include "assets/review/contact_sheet.h"
 #include "assets/review/half_size.h"
 #include "assets/review/png_file.h"
 #include "assets/review/screen_looks.h"
@@ -82,40 +83,6 @@ void drawCaret(RgbaImage& image, const Rect& caret, Rgb colour) {
         for (int x = caret.left; x < caret.right; ++x) image.at(x, y) = {colour.r, colour.g, colour.b, 255};
 }
 
-// Every picture of a set of numbers side by side in rows on a neutral ground, each at
-// `zoom` times its size.
-RgbaImage contactSheet(const PictureSet& pictures, const std::vector<int>& numbers, int zoom) {
-    constexpr int gap = 12, sheetWidth = 640;
-    int x = gap, y = gap, rowHeight = 0, height = gap;
-    std::vector<std::pair<int, int>> places;
-    for (int n : numbers) {
-        const IndexedPicture& p = pictures.at(n);
-        if (x + p.width * zoom + gap > sheetWidth && x > gap) {
-            x = gap;
-            y += rowHeight + gap;
-            rowHeight = 0;
-        }
-        places.push_back({x, y});
-        x += p.width * zoom + gap;
-        rowHeight = std::max(rowHeight, p.height * zoom);
-        height = y + rowHeight + gap;
-    }
-    RgbaImage sheet(sheetWidth, height);
-    for (int py = 0; py < height; ++py)
-        for (int px = 0; px < sheetWidth; ++px) {
-            const bool check = ((px / 8) + (py / 8)) % 2 == 0;
-            sheet.at(px, py) = check ? Rgba{92, 96, 92, 255} : Rgba{110, 114, 110, 255};
-        }
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        const RgbaImage picture = toRgba(pictures.at(numbers[i]));
-        RgbaImage big(picture.width * zoom, picture.height * zoom);
-        for (int py = 0; py < big.height; ++py)
-            for (int px = 0; px < big.width; ++px) big.at(px, py) = picture.at(px / zoom, py / zoom);
-        drawOver(sheet, big, places[i].first, places[i].second);
-    }
-    return sheet;
-}
-
 RgbaImage fontSheet(const PictureSet& pictures, const std::vector<GameFont>& fonts) {
     RgbaImage sheet = composeScreen(pictures, {titleBackgroundPicture}, {0, 0, 640, 480});
     int y = 130;
@@ -171,5 +138,11 @@ void writeReviewSheets(const std::string& folder, const PictureSet& pictures, co
     writePng(contactSheet(pictures, buttons, 1), folder + "/shared-buttons.png");
     writePng(contactSheet(pictures, {28, 29, 30, 31, 32, 33, 87, 88, 89, 90, 91, 92}, 2), folder + "/rank-insignia.png");
     writePng(contactSheet(pictures, {4, 5}, 4), folder + "/pointers.png");
+    std::vector<int> icons;
+    for (int n = 262; n <= 275; ++n) icons.push_back(n);
+    writePng(contactSheet(pictures, icons, 2), folder + "/cartridge-icons.png");
+    std::vector<int> marks;
+    for (int n = 1672; n <= 1683; ++n) marks.push_back(n);
+    writePng(contactSheet(pictures, marks, 3), folder + "/holes-and-hit-effects.png");
     writePng(asHighColour(fontSheet(pictures, fonts)), folder + "/fonts.png");
 }

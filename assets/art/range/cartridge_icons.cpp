@@ -39,7 +39,7 @@ MetallicCartridge handgun(double length, double caseLength, double diameter, dou
 // By icon number.
 const Icon icons[cartridgeIconCount] = {
     {ShotgunShell{70, 20.5, 22.5, 8, {0.72, 0.12, 0.10}}, shellScale},  // 12 gauge target load
-    {ShotgunShell{70, 17.5, 19.5, 16, {0.90, 0.74, 0.12}}, shellScale},  // 20 gauge, high brass
+    {ShotgunShell{70, 17.5, 19.5, 16, {0.84, 0.68, 0.16}}, shellScale},  // 20 gauge, high brass
     {handgun(25.4, 15.6, 5.7, 7.0, true, BulletShape::RoundNose, lead), handgunScale},  // .22 Long Rifle
     {rifle(84.8, 63.3, 12.0, 12.0, false, 49.5, 11.2, 53.3, 8.6, BulletShape::Spitzer), rifleScale},  // .30-06
     {rifle(71.1, 51.2, 12.0, 12.0, false, 39.6, 11.5, 43.4, 8.7, BulletShape::Spitzer), rifleScale},  // .308

@@ -74,7 +74,7 @@ struct PanelButton {
 void addSet(std::vector<PictureDesign>& out, const PanelSetLayout& set, const RangeLook& look) {
     const int first = set.first;
     auto box = [&](int n) { return areaOf(set.boxes[n]); };
-    auto seed = [&](int n) { return uint32_t(first + n); };
+    auto seed = [first](int n) { return uint32_t(first + n); };
     out.push_back({first + ResultPanel, box(ResultPanel), {}, [=](const Canvas& c) { drawResultBand(c, look, seed(0)); }});
     out.push_back({first + 2, box(2), {}, [=](const Canvas& c) { bandNameplate(c, seed(0) + 1); }});
     const std::pair<int, std::pair<Rect, const char*>> boxes[] = {

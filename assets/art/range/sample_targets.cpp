@@ -17,13 +17,15 @@ namespace {
 
 constexpr int ramWidth = 420, ramHeight = 300;
 
+// A deep chest forward, the belly tucked up behind it, the rump rounded.
 void ramBody(cairo_t* cr) {
-    cairo_move_to(cr, 110, 165);
-    cairo_curve_to(cr, 105, 125, 140, 110, 190, 112);
-    cairo_curve_to(cr, 240, 114, 280, 106, 312, 118);
-    cairo_curve_to(cr, 340, 130, 345, 175, 330, 198);
-    cairo_curve_to(cr, 300, 214, 200, 216, 150, 208);
-    cairo_curve_to(cr, 120, 202, 112, 190, 110, 165);
+    cairo_move_to(cr, 108, 170);
+    cairo_curve_to(cr, 104, 134, 126, 116, 164, 116);
+    cairo_curve_to(cr, 220, 116, 262, 104, 304, 112);
+    cairo_curve_to(cr, 338, 120, 352, 158, 340, 190);
+    cairo_curve_to(cr, 332, 210, 300, 214, 280, 206);
+    cairo_curve_to(cr, 250, 198, 214, 198, 190, 204);
+    cairo_curve_to(cr, 156, 212, 116, 204, 108, 170);
     cairo_close_path(cr);
 }
 
@@ -49,12 +51,23 @@ void ramVitals(cairo_t* cr) {
 
 // Legs, tail and the curled horn: hits there count, but for little.
 void ramExtremities(cairo_t* cr) {
-    const double legs[][4] = {{124, 150, 138, 128}, {154, 178, 166, 156}, {290, 312, 304, 294}, {316, 334, 330, 320}};
-    for (const auto& leg : legs) {
-        cairo_move_to(cr, leg[0], 194);
-        cairo_line_to(cr, leg[1], 196);
-        cairo_line_to(cr, leg[2], 286);
-        cairo_line_to(cr, leg[3], 286);
+    // Hind legs bend back at the hock; fore legs stand straight under the chest.
+    const double hind[][8] = {{120, 188, 156, 196, 150, 242, 144, 286}, {150, 194, 184, 200, 174, 244, 170, 286}};
+    for (const auto& leg : hind) {
+        cairo_move_to(cr, leg[0], leg[1]);
+        cairo_line_to(cr, leg[2], leg[3]);
+        cairo_line_to(cr, leg[4] + 4, leg[5]);
+        cairo_line_to(cr, leg[6] + 5, leg[7]);
+        cairo_line_to(cr, leg[6] - 5, leg[7]);
+        cairo_line_to(cr, leg[4] - 8, leg[5]);
+        cairo_close_path(cr);
+    }
+    const double fore[][2] = {{290, 306}, {316, 332}};
+    for (const auto& leg : fore) {
+        cairo_move_to(cr, leg[0] - 4, 196);
+        cairo_line_to(cr, leg[1] + 2, 196);
+        cairo_line_to(cr, leg[1] - 2, 286);
+        cairo_line_to(cr, leg[0] + 2, 286);
         cairo_close_path(cr);
     }
     cairo_move_to(cr, 110, 148);
@@ -91,10 +104,10 @@ void drawRam(const Canvas& canvas) {
     cairo_pattern_destroy(paint);
     // The lead splashes of earlier hits, bright on the black.
     Dice dice(4102);
-    for (int i = 0; i < 9; ++i) {
-        const double x = dice.range(150, 320), y = dice.range(125, 200), size = dice.range(3, 6);
-        radialPolygon(cr, x, y, 12, dice.range(0, 1), [&](int k) { return k % 2 ? size : size * dice.range(1.5, 2.6); });
-        cairo_set_source_rgba(cr, 0.66, 0.66, 0.68, 0.9);
+    for (int i = 0; i < 6; ++i) {
+        const double x = dice.range(170, 320), y = dice.range(130, 190), size = dice.range(2, 3.5);
+        radialPolygon(cr, x, y, 10, dice.range(0, 1), [&](int k) { return k % 2 ? size : size * dice.range(1.3, 2.0); });
+        cairo_set_source_rgba(cr, 0.55, 0.55, 0.57, 0.9);
         cairo_fill(cr);
     }
 }

@@ -61,7 +61,7 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-const GameMenuLayout* const gameMenus[] = {&indoorMenu, &distanceMenu, &skeetMenu};
+const GameMenuArt* const gameMenus[] = {&indoorMenuArt, &distanceMenuArt, &skeetMenuArt};
 const RangeId gameMenuRanges[] = {Indoor, Distance, Skeet};
 
 TEST_F(RangeArt, EveryPictureOfTheFiringLineIsMadeInTheBoxOfItsLayout) {
@@ -72,33 +72,34 @@ TEST_F(RangeArt, EveryPictureOfTheFiringLineIsMadeInTheBoxOfItsLayout) {
         for (int n = first; n <= last; ++n) EXPECT_TRUE(has(n)) << "resource " << n << " is missing";
     std::vector<Placed> placed{{outdoorHighScoreBanner, highScoreBannerBounds},
                                {indoorHighScoreBanner, highScoreBannerBounds},
-                               {simulatorMenuBase + simulatorRailPiece, rangeMenuRailBounds},
-                               {simulatorMenuBase + previousSceneNormal, previousSceneBounds},
+                               {simulatorMenuBase + simulatorSecondBackground, rangeMenuRailBounds},
+                               {simulatorMenuBase + previousSceneButton, previousSceneBounds},
                                {simulatorMenuBase + previousScenePressed, previousSceneBounds},
-                               {simulatorMenuBase + nextSceneNormal, nextSceneBounds},
+                               {simulatorMenuBase + nextSceneButton, nextSceneBounds},
                                {simulatorMenuBase + nextScenePressed, nextSceneBounds},
                                {customTargetPanel, customTargetPanelBounds},
-                               {pageUpButton.pressed, pageUpButton.bounds},
-                               {pageDownButton.pressed, pageDownButton.bounds}};
+                               {pageUpPicture, pageUpBounds},
+                               {pageDownPicture, pageDownBounds}};
     for (const PanelSetLayout& set : panelSets)
         for (int n = 0; n < PanelPictureCount; ++n) placed.push_back({set.first + n, set.boxes[n]});
-    for (const GameMenuLayout* m : gameMenus) {
-        placed.push_back({m->base + m->panelPiece, rangeMenuPanelBounds});
-        placed.push_back({m->base + m->railPiece, rangeMenuRailBounds});
+    for (const GameMenuArt* m : gameMenus) {
+        placed.push_back({m->pictures.base + m->pictures.background, rangeMenuPanelBounds});
+        placed.push_back({m->pictures.base + m->pictures.secondBackground, rangeMenuRailBounds});
+        const GameMenuPictures& p = m->pictures;
         for (uint32_t g = 0; g < GamesPerRangeMenu; ++g) {
-            placed.push_back({m->base + m->gameNormal[g], m->gameButtons[g]});
-            placed.push_back({m->base + m->gamePressed[g], m->gameButtons[g]});
+            placed.push_back({p.base + p.firstGameButton + int(g), m->gameButtons[g]});
+            placed.push_back({p.base + p.firstGamePressed + int(g), m->gameButtons[g]});
         }
         for (int spare : m->spares)
-            if (spare != 0) placed.push_back({m->base + spare, rangeEmblemBounds});
+            if (spare != 0) placed.push_back({p.base + spare, rangeEmblemBounds});
     }
-    for (const ButtonLayout& b : motionButtons) placed.push_back({b.pressed, b.bounds});
+    for (int i = 0; i < 3; ++i) placed.push_back({firstMotionPicture + i, motionButtonBounds[i]});
     for (const Placed& p : placed) {
         ASSERT_TRUE(has(p.number)) << "picture " << p.number << " is missing";
         expectBox(picture(p.number), p.box, p.number);
     }
     // The Simulator's first piece holds its panel and the message window at the top.
-    const Rect simulator = boxOf(picture(simulatorMenuBase + simulatorPanelPiece));
+    const Rect simulator = boxOf(picture(simulatorMenuBase + simulatorBackground));
     EXPECT_TRUE(inside(simulatorPanelBounds, simulator) && inside(simulatorMessageWindow, simulator));
     // Cartridge icons are drawn at the display's point: their offsets place them from it.
     for (int n = 0; n < cartridgeIconCount; ++n) {
@@ -115,9 +116,9 @@ TEST_F(RangeArt, EveryPictureOfTheFiringLineIsMadeInTheBoxOfItsLayout) {
 // A button with a pressed picture only is invisible until held, and its picture's box is
 // where it answers: the picture beneath prints it at rest over that whole box.
 TEST_F(RangeArt, PressedOnlyButtonsAreShownAtRestByThePictureBeneath) {
-    std::vector<std::pair<int, int>> pressedOver{{pageUpButton.pressed, customTargetPanel},
-                                                 {pageDownButton.pressed, customTargetPanel}};
-    for (const ButtonLayout& b : motionButtons) pressedOver.push_back({b.pressed, customTargetPanel});
+    std::vector<std::pair<int, int>> pressedOver{{pageUpPicture, customTargetPanel},
+                                                 {pageDownPicture, customTargetPanel}};
+    for (int i = 0; i < 3; ++i) pressedOver.push_back({firstMotionPicture + i, customTargetPanel});
     for (const PanelSetLayout& set : panelSets)
         for (int n : {int(FartherPressed), int(NearerPressed)}) pressedOver.push_back({set.first + n, set.first + DistanceBox});
     for (const auto& [pressed, beneath] : pressedOver) {
@@ -139,8 +140,11 @@ TEST_F(RangeArt, TheSceneShowsRoundTheMenusAndPanels) {
             for (int x = 0; x < 640; ++x) n += luma(screen.at(x, y)) > 0 || screen.at(x, y).b > 0;
         return n * 100 / (640 * 480);
     };
-    for (const GameMenuLayout* m : gameMenus)
-        EXPECT_LE(covered({indoorPanelSet, m->base + m->panelPiece, m->base + m->railPiece}), 65) << "menu " << m->base;
+    for (const GameMenuArt* m : gameMenus)
+        EXPECT_LE(covered({indoorPanelSet, m->pictures.base + m->pictures.background,
+                           m->pictures.base + m->pictures.secondBackground}),
+                  65)
+            << "menu " << m->pictures.base;
     EXPECT_LE(covered({indoorPanelSet, simulatorMenuBase, simulatorMenuBase + 1}), 50);
     for (const PanelSetLayout& set : panelSets) EXPECT_LE(covered({set.first, set.first + LowerPanel}), 30);
 }
@@ -164,8 +168,8 @@ TEST_F(RangeArt, EveryTextOfTheFiringLineLandsOnCalmDarkGroundInItsWindow) {
         expectTextsInWindows(hud, {{large, roundsLoadedAt.x, roundsLoadedAt.y, "100", false, roundsLoadedWindow}});
     }
     for (size_t i = 0; i < std::size(gameMenus); ++i) {
-        const GameMenuLayout& m = *gameMenus[i];
-        const Screen menu = compose({m.base + m.panelPiece, m.base + m.railPiece});
+        const GameMenuArt& m = *gameMenus[i];
+        const Screen menu = compose({m.pictures.base + m.pictures.background, m.pictures.base + m.pictures.secondBackground});
         for (uint32_t game = 0; game < GamesPerRangeMenu; ++game) {
             const GameDescription* d = gameDescription(gameMenuRanges[i], game);
             ASSERT_NE(d, nullptr);
@@ -176,17 +180,17 @@ TEST_F(RangeArt, EveryTextOfTheFiringLineLandsOnCalmDarkGroundInItsWindow) {
             expectTextsInWindows(menu, lines);
         }
     }
-    const Screen simulator = compose({simulatorMenuBase + simulatorPanelPiece, simulatorMenuBase + simulatorRailPiece});
+    const Screen simulator = compose({simulatorMenuBase + simulatorBackground, simulatorMenuBase + simulatorSecondBackground});
     std::vector<PlacedText> simulatorTexts{
-        {small, simulatorTextCentreX, simulatorWarningY, "Hitting the airplane ends the game.", true, simulatorMessageWindow},
-        {small, simulatorTextCentreX, simulatorProgressY, "Range completed.", true, simulatorMessageWindow}};
+        {small, simulatorTextCentreX, airplaneWarningY, "Hitting the airplane ends the game.", true, simulatorMessageWindow},
+        {small, simulatorTextCentreX, progressY, "Range completed.", true, simulatorMessageWindow}};
     for (uint32_t scene = 0; scene < SimulatorScenes; ++scene) {
         char progress[64];
         std::snprintf(progress, sizeof progress, "%u points needed to advance.", pointsToAdvance(scene));
-        simulatorTexts.push_back({small, simulatorTextCentreX, simulatorProgressY, progress, true, simulatorMessageWindow});
-        simulatorTexts.push_back({large, simulatorTextCentreX, simulatorSceneNameY, simulatorSceneName(scene), true,
+        simulatorTexts.push_back({small, simulatorTextCentreX, progressY, progress, true, simulatorMessageWindow});
+        simulatorTexts.push_back({large, simulatorTextCentreX, sceneNameY, simulatorSceneName(scene), true,
                                   simulatorSceneWindow});
-        simulatorTexts.push_back({small, simulatorTextCentreX, simulatorLevelNameY, simulatorLevelName(scene), true,
+        simulatorTexts.push_back({small, simulatorTextCentreX, levelNameY, simulatorLevelName(scene), true,
                                   simulatorSceneWindow});
     }
     expectTextsInWindows(simulator, simulatorTexts);
@@ -205,9 +209,11 @@ TEST_F(RangeArt, NothingDrawnLaterCoversTheTextsOfTheDisplay) {
                 if (boxOf(p).contains(x, y) && p.index(x - p.x, y - p.y) != 0) return true;
         return false;
     };
-    std::vector<int> overBand{simulatorMenuBase + simulatorPanelPiece, simulatorMenuBase + simulatorRailPiece,
+    std::vector<int> overBand{simulatorMenuBase + simulatorBackground, simulatorMenuBase + simulatorSecondBackground,
                               customTargetPanel, outdoorHighScoreBanner, indoorHighScoreBanner};
-    for (const GameMenuLayout* m : gameMenus) overBand.insert(overBand.end(), {m->base + m->panelPiece, m->base + m->railPiece});
+    for (const GameMenuArt* m : gameMenus)
+        overBand.insert(overBand.end(),
+                        {m->pictures.base + m->pictures.background, m->pictures.base + m->pictures.secondBackground});
     for (int number : overBand)
         for (const Rect& text : scores) EXPECT_FALSE(coversAny(number, text)) << "picture " << number << " hides a score";
     for (const PanelSetLayout& set : panelSets) {
@@ -325,16 +331,17 @@ TEST_F(RangeArt, MarksAreSquareAndStillShowWhenSmall) {
 TEST_F(RangeArt, CustomTargetCellsAreClearForThumbnailsAndTheirFrame) {
     const Screen panel = compose({customTargetPanel});
     for (int c = 0; c < thumbnailCells; ++c) {
-        const Rect& cell = thumbnailCellBounds[c];
+        const Rect& cell = thumbnailCell[c];
         EXPECT_LT(groundUnder(panel, cell).spread, 3.0) << "cell " << c << " is not clear";
-        const int m = selectionFrameMargin;
+        const int m = selectionMargin;
         const Rect frameTop{cell.left - m, cell.top - m, cell.right + m, cell.top};
         const Rect frameLeft{cell.left - m, cell.top, cell.left, cell.bottom};
         for (const Rect& band : {frameTop, frameLeft})
             EXPECT_LT(groundUnder(panel, band).mean, 90) << "the yellow frame round cell " << c << " falls on light ground";
-        for (const ButtonLayout& b : motionButtons) EXPECT_FALSE(overlap(b.bounds, {cell.left - m, cell.top - m, cell.right + m, cell.bottom + m}));
-        for (const ButtonLayout& b : {pageUpButton, pageDownButton})
-            EXPECT_FALSE(overlap(b.bounds, {cell.left - m, cell.top - m, cell.right + m, cell.bottom + m}));
+        const Rect framed{cell.left - m, cell.top - m, cell.right + m, cell.bottom + m};
+        for (const Rect& button : {motionButtonBounds[0], motionButtonBounds[1], motionButtonBounds[2], pageUpBounds,
+                                   pageDownBounds})
+            EXPECT_FALSE(overlap(button, framed)) << "a button covers cell " << c << " or its frame";
     }
 }
 

@@ -1,6 +1,6 @@
 #include "assets/movies/weapon_turntables.h"
 
-#include <cstring>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -100,11 +100,10 @@ RgbaImage artBeneathTheMovie(const PictureSet& pictures) {
     return composeScreen(pictures, {weaponInfoBackground, weaponInfoBackgroundOverlay}, areaOf(weaponMovieBounds));
 }
 
-}  // namespace
-
-std::vector<RgbaImage> turntableFrames(int row, const PictureSet& pictures) {
+// The turning weapon's frames as they will show on the screen, in true colour: opaque
+// where the movie draws, clear elsewhere.
+std::vector<RgbaImage> turntableFrames(int row, const RgbaImage& beneath) {
     const Area box = areaOf(weaponMovieBounds);
-    const RgbaImage beneath = artBeneathTheMovie(pictures);
     const WeaponModel& model = weaponModel(row);
     const Camera camera = turntableCamera(model, box.width, box.height);
     std::vector<RgbaImage> frames;
@@ -126,9 +125,11 @@ std::vector<RgbaImage> turntableFrames(int row, const PictureSet& pictures) {
     return frames;
 }
 
+}  // namespace
+
 std::vector<Movie> weaponTurntables(const PictureSet& pictures) {
     std::vector<Movie> movies(WeaponCount);
     const RgbaImage beneath = artBeneathTheMovie(pictures);
-    runJobs(WeaponCount, [&](size_t row) { movies[row] = encodeTurntable(int(row), turntableFrames(int(row), pictures), beneath); });
+    runJobs(WeaponCount, [&](size_t row) { movies[row] = encodeTurntable(int(row), turntableFrames(int(row), beneath), beneath); });
     return movies;
 }

@@ -13,8 +13,5 @@ constexpr int turntableFrameCount = 36;
 constexpr int turntableFrameMilliseconds = 80;
 constexpr int turntableReviewStep = 6;  // every sixth frame goes on the review sheets
 
-// The turning weapon's frames as they will show on the screen, in true colour: opaque
-// where the movie draws, clear elsewhere.
-std::vector<RgbaImage> turntableFrames(int row, const PictureSet& pictures);
 // The movie of every catalogue row, named by its MovieName.
 std::vector<Movie> weaponTurntables(const PictureSet& pictures);

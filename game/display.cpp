@@ -1,13 +1,13 @@
 #include "game/display.h"
 
-#include "graphics/fonts.h"
-#include "graphics/shapes.h"
 #include "game/gameplay.h"
 #include "game/gameplay_pictures.h"
 #include "game/layouts/display_layout.h"
 #include "game/layouts/indoor_range.h"
 #include "game/ranges/indoor.h"
 #include "game/ranges/skeet.h"
+#include "graphics/fonts.h"
+#include "graphics/shapes.h"
 #include "menus/players.h"
 #include "widgets/widgets.h"
 

@@ -1,5 +1,4 @@
 #include "files/resource_file.h"
-#include "game/custom_target.h"
 #include "game/ranges/indoor.h"
 #include "game/ranges/range_rules.h"
 #include "game/shooter.h"

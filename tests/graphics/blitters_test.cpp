@@ -118,6 +118,25 @@ TEST_F(Blitters, KeyedBlitsKeepTheFrameUnderZeroInEveryPosition) {
     }
 }
 
+// Runs each form of a row over every start and width of a row of `under` and checks every
+// pixel: the source's where it is in the row and drawn(i) says so, the frame's elsewhere.
+template <typename Pixel, typename Form, typename Run, typename Drawn>
+void expectRowForms(const std::vector<std::pair<const char*, Form>>& forms, const std::vector<Pixel>& src,
+                    const std::vector<Pixel>& under, int32_t starts, int32_t maxWidth, Run run, Drawn drawn) {
+    const auto size = static_cast<int32_t>(under.size());
+    for (const auto& [name, form] : forms)
+        for (int32_t start = 0; start < starts; ++start)
+            for (int32_t w = 0; start + w <= size && w <= maxWidth; ++w) {
+                std::vector<Pixel> dest = under;
+                run(form, dest.data() + start, start, w);
+                for (int32_t i = 0; i < size; ++i) {
+                    const bool inRow = i >= start && i < start + w;
+                    ASSERT_EQ(dest[i], inRow && drawn(i) ? src[i] : under[i])
+                        << name << ", " << sizeof(Pixel) * 8 << " bits, start " << start << " width " << w << " at " << i;
+                }
+            }
+}
+
 // Each form of the keyed row the machine can run gives what the per-pixel rule gives, for
 // every row length around the vector sizes and every start within a vector.
 template <typename Pixel>
@@ -136,16 +155,8 @@ void expectEveryKeyedRowForm() {
         src[i] = static_cast<Pixel>((i * i + i / 3) % 5 < 2 ? 0 : i * 37 + 1);
         under[i] = static_cast<Pixel>(i * 11 + 5);
     }
-    for (const auto& [name, form] : forms)
-        for (int32_t start = 0; start < 32; ++start)
-            for (int32_t w = 0; w + start <= 100 && w <= 68; ++w) {
-                std::vector<Pixel> dest = under;
-                form(dest.data() + start, src.data() + start, w);
-                for (int32_t i = 0; i < 100; ++i) {
-                    bool drawn = i >= start && i < start + w && src[i] != 0;
-                    ASSERT_EQ(dest[i], drawn ? src[i] : under[i]) << name << " " << sizeof(Pixel) * 8 << " bits, start " << start << " width " << w << " at " << i;
-                }
-            }
+    expectRowForms(forms, src, under, 32, 68, [&](Form form, Pixel* dest, int32_t start, int32_t w) { form(dest, src.data() + start, w); },
+                   [&](int32_t i) { return src[i] != 0; });
 }
 
 TEST(KeyedRows, EveryFormGivesWhatThePerPixelRuleGives) {
@@ -168,16 +179,9 @@ TEST(KeyedRows, IndexKeyedFormsDrawWhereTheIndexIsNotZero) {
         values[i] = static_cast<uint16_t>(i % 4 == 1 ? 0 : i * 1031);
         under[i] = static_cast<uint16_t>(0xAAAA + i);
     }
-    for (const auto& [name, form] : forms)
-        for (int32_t start = 0; start < 9; ++start)
-            for (int32_t w = 0; start + w <= 60; ++w) {
-                std::vector<uint16_t> dest = under;
-                form(dest.data() + start, values.data() + start, indices.data() + start, w);
-                for (int32_t i = 0; i < 60; ++i) {
-                    bool drawn = i >= start && i < start + w && indices[i] != 0;
-                    ASSERT_EQ(dest[i], drawn ? values[i] : under[i]) << name << " start " << start << " width " << w << " at " << i;
-                }
-            }
+    expectRowForms(forms, values, under, 9, 60,
+                   [&](Form form, uint16_t* dest, int32_t start, int32_t w) { form(dest, values.data() + start, indices.data() + start, w); },
+                   [&](int32_t i) { return indices[i] != 0; });
 }
 
 // The masked row of the depth-masked draws in each form: pixels go in where the mask
@@ -196,16 +200,9 @@ void expectEveryMaskedRowForm() {
         under[i] = static_cast<Pixel>(0x5A + i);
         shown[i] = (i / 3 + i % 4) % 3 == 0 ? 0 : 0xFF;
     }
-    for (const auto& [name, form] : forms)
-        for (int32_t start = 0; start < 17; ++start)
-            for (int32_t w = 0; start + w <= 70; ++w) {
-                std::vector<Pixel> dest = under;
-                form(dest.data() + start, src.data() + start, shown.data() + start, w);
-                for (int32_t i = 0; i < 70; ++i) {
-                    bool drawn = i >= start && i < start + w && shown[i] && (!Keyed || src[i] != 0);
-                    ASSERT_EQ(dest[i], drawn ? src[i] : under[i]) << name << " " << sizeof(Pixel) * 8 << " bits, keyed " << Keyed << ", start " << start << " width " << w << " at " << i;
-                }
-            }
+    expectRowForms(forms, src, under, 17, 70,
+                   [&](Form form, Pixel* dest, int32_t start, int32_t w) { form(dest, src.data() + start, shown.data() + start, w); },
+                   [&](int32_t i) { return shown[i] && (!Keyed || src[i] != 0); });
 }
 
 TEST(KeyedRows, MaskedFormsDrawWhereTheMaskShows) {

@@ -2,6 +2,7 @@
 // model of what each handle must still hold.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -208,6 +209,81 @@ protected:
 };
 
 TEST_F(RandomMemory, EveryStepKeepsTheHeapConsistentAndTheContentsIntact) { run(100000); }
+
+// Where every block is, which are free, and the order of the purge and purged lists, as one
+// FNV-1a sum of heap offsets and sizes: the allocation decisions taken so far.
+uint64_t decisionsSum() {
+    MemoryView v = inspectMemory();
+    uint64_t h = 0xCBF29CE484222325ull;
+    auto mix = [&h](uint64_t value) {
+        for (int i = 0; i < 8; ++i, value >>= 8) h = (h ^ (value & 0xFF)) * 0x100000001B3ull;
+    };
+    auto offset = [&v](const HandleRecord* r) { return static_cast<uint64_t>(static_cast<const uint8_t*>(r->address) - v.heapStart); };
+    for (const HandleRecord* r = v.lowSentinel->next; r != v.highSentinel; r = r->next) mix(offset(r)), mix(r->size);
+    for (const HandleRecord* r = v.freeList->next; r != v.freeList; r = r->next) mix(offset(r)), mix(r->size);
+    for (const HandleRecord* r = v.purgeList->purgeNext; r != v.purgeList; r = r->purgeNext) mix(offset(r));
+    for (const HandleRecord* r = v.purgedList->next; r != v.purgedList; r = r->next) mix(r->size);
+    return h;
+}
+
+// The run's decisions, summed every thousand steps, are those the manager took when it was
+// first written (the sums below were taken from it): a faster way of finding free blocks
+// must find exactly the same ones.
+TEST_F(RandomMemory, DecidesExactlyAsTheManagerFirstWritten) {
+    const uint64_t expected[] = {
+        0x0942C84B9B9C5E05ull,
+        0x4C3F25C0B2983B0Cull,
+        0x66CFA7883891B81Cull,
+        0x15F98C68BF04796Bull,
+        0xFBAE8B7BB3F6C2AEull,
+        0xA314FBE51BDD589Aull,
+        0xD1D4DA46D2F2062Full,
+        0x0F958D433122EFC5ull,
+        0xA9BD9E76E9EC7170ull,
+        0x578DD3DA24284297ull,
+        0xE157589AEA1D4523ull,
+        0xB1995031E595AA31ull,
+        0x3BCE758321CBC0E3ull,
+        0xFD32C7B0201AF352ull,
+        0xEA8C30800E4477C5ull,
+        0xB4679D964CDAAE4Aull,
+        0x9A00C895363CA6CCull,
+        0xA5AE1F810A7B4D95ull,
+        0x25C7ECB4D239145Dull,
+        0x42C1433B390C0111ull,
+        0xC9BDD5026E48457Bull,
+        0x08C3E9C6DF647587ull,
+        0x0FDA54B19B8546BCull,
+        0x3E2640EEDB826229ull,
+        0xD02DB01432BDE9D5ull,
+        0xEF697882EF702A0Cull,
+        0x0C230C0253BBDE9Eull,
+        0xF1241B9FE7BE9C02ull,
+        0x98AFDBAC19098939ull,
+        0x661B5952268847A7ull,
+        0x594F0D43085453B1ull,
+        0xC9730E5BE48B58A7ull,
+        0x0CE6E8ED852E32A8ull,
+        0xBAAE75C87EA70476ull,
+        0x89C4BCDA96CA3193ull,
+        0xA2EA08D1536E44AFull,
+        0xC874C43C9694E5D0ull,
+        0x4047AE9DA7C805AAull,
+        0xBBCBF8A401FBB547ull,
+        0xCB15852DC4A3BD22ull,
+    };
+    std::vector<uint64_t> sums;
+    for (int n = 0; n < 40000;) {
+        if (!step()) continue;
+        // The model learns which of its blocks were purged.
+        ASSERT_EQ(modelViolation(false), "") << "after operation " << n;
+        if (++n % 1000 == 0) sums.push_back(decisionsSum());
+    }
+    for (size_t k = 0; k < std::size(expected); ++k)
+        ASSERT_EQ(sums[k], expected[k]) << "the heap differs after " << (k + 1) * 1000 << " steps";
+    EXPECT_EQ(std::size(expected), sums.size());
+    while (!blocks.empty()) release(blocks.size() - 1);
+}
 
 // The same run on heaps cut by a 4 GiB boundary, where an address kept in 32 bits breaks.
 class RandomMemoryAcrossBoundaries : public RandomMemory, public ::testing::WithParamInterface<Placement> {

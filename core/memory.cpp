@@ -39,26 +39,15 @@ uint32_t clampedNeed(uint64_t bytes) {
     return bytes > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(bytes);
 }
 
-HandleRecord* firstFit(uint64_t bytes) {
-    for (HandleRecord* node = state.freeList.next; node != &state.freeList; node = node->next)
-        if (node->size >= bytes) return node;
-    return nullptr;
-}
-
-HandleRecord* lastFit(uint64_t bytes) {
-    for (HandleRecord* node = state.freeList.prev; node != &state.freeList; node = node->prev)
-        if (node->size >= bytes) return node;
-    return nullptr;
-}
-
 // Ordinary blocks: purge first, compact once when purging gives nothing.
 bool placeLow(HandleRecord* record, uint64_t bytes) {
     bool compacted = false;
     for (;;) {
-        if (HandleRecord* node = firstFit(bytes)) {
+        if (uint64_t at = firstPositionOf(bytes); at != NoPosition) {
+            HandleRecord* node = nodeAt(at);
             linkAfter(node->owner, record);
             record->address = node->address;
-            takeRange(bytesOf(node), bytes, record, node);
+            takeRange(bytesOf(node), bytes, record, at);
             return true;
         }
         if (purgeMemory(clampedNeed(bytes))) continue;
@@ -71,11 +60,12 @@ bool placeLow(HandleRecord* record, uint64_t bytes) {
 // Fixed blocks: compaction and purging alternate, compaction first.
 bool placeHigh(HandleRecord* record, uint64_t bytes) {
     for (bool compactNext = true;; compactNext = !compactNext) {
-        if (HandleRecord* node = lastFit(bytes)) {
+        if (uint64_t at = lastPositionOf(bytes); at != NoPosition) {
+            HandleRecord* node = nodeAt(at);
             uint8_t* address = nodeEnd(node) - bytes;
             linkAfter(node->owner, record);
             record->address = address;
-            takeRange(address, bytes, node->owner, node);
+            takeRange(address, bytes, node->owner, at);
             return true;
         }
         if (compactNext)
@@ -174,7 +164,7 @@ void compactMemory() {
         uint8_t* current = bytesOf(r);
         if (current == target) continue;
         releaseRange(current, r->size, r->prev);
-        takeRange(target, r->size, r, nullptr);
+        takeRange(target, r->size, r, NoPosition);
         r->address = target;
         std::memmove(target, current, r->size);
     }

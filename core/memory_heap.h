@@ -9,6 +9,16 @@ namespace memory_heap {
 
 constexpr uint64_t round16(uint64_t bytes) { return (bytes + 15) & ~uint64_t{15}; }
 
+// The free list's index (memory_free_index.cpp): three arrays of count entries in ascending
+// address order, in one block from the OS.
+struct FreeIndex {
+    uint8_t* block;
+    uint64_t capacity, count;
+    uint8_t** addresses;
+    uint64_t* sizes;
+    HandleRecord** nodes;
+};
+
 struct State {
     uint8_t* chunk;       // the super chunk as reserved; null before start
     uint64_t chunkBytes;
@@ -22,6 +32,8 @@ struct State {
     HandleRecord freeList;   // free list sentinel (next/prev), ascending addresses
     HandleRecord* pool;      // spare records, a stack through next
     uint8_t* extensions;     // record extension blocks, chained through their first word
+    uint64_t records;        // records there are: the initial ones and the extensions'
+    FreeIndex freeIndex;
 };
 extern State state;
 
@@ -52,11 +64,27 @@ HandleRecord* takeRecord();
 void giveRecord(HandleRecord* r);
 void releaseExtensions();
 
+// The free list's index. Room for capacity nodes (false when the OS refuses it). A
+// position is a node's rank in address order; every node added to the list, taken off it,
+// or moved or resized on it goes into, out of, or again into the index at its position.
+constexpr uint64_t NoPosition = ~uint64_t{0};
+bool reserveFreeIndex(uint64_t capacity);
+void releaseFreeIndex();
+// The last node starting at or below address; NoPosition when none does.
+uint64_t positionAtOrBelow(const uint8_t* address);
+HandleRecord* nodeAt(uint64_t position);
+void indexNodeAt(uint64_t position, HandleRecord* node);
+void unindexNodeAt(uint64_t position);
+void reindexNodeAt(uint64_t position, const HandleRecord* node);
+// The lowest (first) or highest (last) node of at least bytes; NoPosition when none is.
+uint64_t firstPositionOf(uint64_t bytes);
+uint64_t lastPositionOf(uint64_t bytes);
+
 // Gives [address, address + size rounded to 16) back to the free list; owner is the used
 // record just below the range.
 void releaseRange(uint8_t* address, uint64_t size, HandleRecord* owner);
-// Takes a range from a free node (found by address when node is null): either its start or
-// its tail. The node's owner becomes owner.
-void takeRange(uint8_t* address, uint64_t size, HandleRecord* owner, HandleRecord* node);
+// Takes a range from a free node (the one at that index position, or the one holding the
+// address for NoPosition): either its start or its tail. The node's owner becomes owner.
+void takeRange(uint8_t* address, uint64_t size, HandleRecord* owner, uint64_t position);
 
 }  // namespace memory_heap

@@ -17,6 +17,11 @@ struct MemoryView {
     const HandleRecord* purgeList;    // sentinel of the list through purgeNext/purgePrev
     const HandleRecord* pool;         // spare records, a stack through next
     uint32_t extensionBlocks;         // record extension blocks taken from the OS
+    // The free list's index: its nodes' addresses, sizes and records in address order.
+    uint64_t freeIndexCount;
+    const uint8_t* const* freeIndexAddresses;
+    const uint64_t* freeIndexSizes;
+    const HandleRecord* const* freeIndexNodes;
 };
 
 MemoryView inspectMemory();

@@ -49,8 +49,11 @@ void giveRecord(HandleRecord* r) {
 namespace {
 
 bool extendPool() {
+    // The free list's index keeps room for every record.
+    if (!reserveFreeIndex(state.records + ExtensionRecords)) return false;
     auto* block = static_cast<uint8_t*>(platform::reserveMemory(ExtensionBytes));
     if (!block) return false;
+    state.records += ExtensionRecords;
     *reinterpret_cast<uint8_t**>(block) = state.extensions;
     state.extensions = block;
     auto* records = reinterpret_cast<HandleRecord*>(block + sizeof(void*));

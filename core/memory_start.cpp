@@ -82,10 +82,11 @@ void startMemoryManager() {
     uint8_t* start = reinterpret_cast<uint8_t*>(round16(reinterpret_cast<uintptr_t>(state.chunk)));
     uint64_t size = (state.chunkBytes - static_cast<uint64_t>(start - state.chunk)) & ~uint64_t{15};
     uint64_t recordBytes = uint64_t{sizeof(HandleRecord)} * handleRecordCount;
-    if (recordBytes >= size) {
+    if (recordBytes >= size || !reserveFreeIndex(handleRecordCount)) {
         fatalError("Can't allocate default handle array\n");
         return;
     }
+    state.records = handleRecordCount;
     auto* records = reinterpret_cast<HandleRecord*>(start);
     for (uint32_t i = handleRecordCount; i-- > 0;) giveRecord(&records[i]);
 
@@ -102,6 +103,7 @@ void startMemoryManager() {
 void releaseMemoryManager() {
     if (!state.chunk || state.low.next != &state.high) return;
     releaseExtensions();
+    releaseFreeIndex();
     chunkSource.release(state.chunk, state.chunkBytes);
     state = State{};
 }

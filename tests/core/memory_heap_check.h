@@ -82,6 +82,12 @@ inline std::string heapViolation(bool accountRecords = true) {
             return "free nodes out of order, overlapping or adjacent";
     }
 
+    // The free list's index lists the same nodes, addresses and sizes, in the same order.
+    if (v.freeIndexCount != nodes.size()) return "the free list's index holds another number of nodes";
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (v.freeIndexNodes[i] != nodes[i] || v.freeIndexAddresses[i] != bytes(nodes[i]) || v.freeIndexSizes[i] != nodes[i]->size)
+            return "the free list's index differs from the list";
+
     // Every heap byte in exactly one used block or one free node, in address order.
     const uint8_t* at = v.heapStart;
     const HandleRecord* below = low;

@@ -18,6 +18,9 @@ struct WidgetList;
 // player's weapon and opens that range's menu over it. The map calls it after a range was
 // chosen; quitting a round calls it again.
 void openGameplay();
+// The menu of the current player's LastRange over the firing line, which shows the
+// range's scene behind it; range 0 has none.
+void openRangeMenu();
 // The start button: the countdown of a new round begins.
 void startRound();
 // Ends the running round and records its score, its high-score entry and the player.

@@ -218,4 +218,5 @@ void openGameplay() {
     resetRound();
     if (rules.open) rules.open();
     replaceScreen(screen);
+    openRangeMenu();
 }

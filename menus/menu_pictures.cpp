@@ -2,8 +2,10 @@
 
 #include "files/resource_file.h"
 #include "game/catalogue.h"
+#include "game/layouts/range_menu_layout.h"
 #include "graphics/shapes.h"
 #include "graphics/shared_shapes.h"
+#include "menus/layouts/custom_targets_layout.h"
 #include "menus/layouts/map_layout.h"
 #include "menus/layouts/rank_insignia_layout.h"
 #include "menus/layouts/weapon_info_layout.h"
@@ -30,6 +32,13 @@ constexpr PictureRange menuPictureRanges[] = {
     {mapPanelPicture, mapWeaponButtonPicture - mapPanelPicture + static_cast<int>(WeaponCount)},
     // The weapon information screen's pieces, then both pictures of every weapon.
     {weaponInfoBackground, weaponInfoSecondPicture - weaponInfoBackground + static_cast<int>(WeaponCount)},
+    // The range menus, and the custom-target screen between the Indoor menu's and the
+    // weapon information's.
+    {indoorMenuPictures.base, indoorMenuPictures.count},
+    {customTargetPanel, pageDownPicture - customTargetPanel + 1},
+    {distanceMenuPictures.base, distanceMenuPictures.count},
+    {simulatorMenuBase, simulatorMenuCount},
+    {skeetMenuPictures.base, skeetMenuPictures.count},
 };
 
 constexpr int countPictures() {

@@ -158,6 +158,8 @@ inline void writeFixture(const std::string& path) {
     ASSERT_TRUE(w.writeFile(path, authoring::ByteOrder::Little));
 }
 
+constexpr uint32_t ReturnScanCode = 28;
+
 class FiringLineSession : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -204,6 +206,9 @@ protected:
         currentPlayer.LastGame = game;
         currentPlayer.Gun = gun;
         openGameplay();
+        frames(2);
+        // Enter takes the range menu's way to the firing line.
+        if (MenuOpen) key(ReturnScanCode, '\r');
         frames(2);
     }
     // The start button's action, then the countdown run out.

@@ -44,6 +44,7 @@ TEST_F(RoundFlow, EachGameKeepsItsScoreInItsOwnSlot) {
     struct Case {
         uint32_t range, game, sceneIndex, slot;
     } cases[] = {{Indoor, 2, 0, 7}, {Skeet, 1, 0, 11}, {Distance, 2, 0, 17}, {Simulator, 0, 3, 23}, {Simulator, 0, 13, 33}};
+    currentPlayer.SimRange = SimulatorScenes;  // the range menu offers only unlocked scenes
     for (const Case& c : cases) {
         SimulatorSceneIndex = c.sceneIndex;
         open(c.range, c.game, SelectiveRifle);

@@ -27,9 +27,9 @@ TEST_F(Map, EachSpotDoesItsOwnThing) {
         Shown opens;
         uint32_t range;  // LastRange afterwards
     } cases[] = {
-        {0, Shown::Map, Plinking},          {1, Shown::FiringLine, Indoor}, {2, Shown::FiringLine, Skeet},
-        {3, Shown::FiringLine, Distance}, {4, Shown::FiringLine, Simulator}, {5, Shown::Map, Plinking},
-        {6, Shown::Gallery, Plinking},      {7, Shown::TitleMenu, Plinking},
+        {0, Shown::Map, Plinking},         {1, Shown::RangeMenu, Indoor},        {2, Shown::RangeMenu, Skeet},
+        {3, Shown::RangeMenu, Distance},   {4, Shown::SimulatorMenu, Simulator}, {5, Shown::Map, Plinking},
+        {6, Shown::Gallery, Plinking},     {7, Shown::TitleMenu, Plinking},
     };
     for (const Case& c : cases) {
         popAllScreens();

@@ -38,7 +38,7 @@
 
 // The screens by their doors; the firing line is whatever openGameplay leaves on top.
 enum class Shown { TitleBackground, TitleMenu, QuitConfirmation, Map, Gallery, PlayerCreation, PlayerList,
-                   HighScores, Options, WeaponInfo, Credits, FiringLine, Count };
+                   HighScores, Options, WeaponInfo, Credits, FiringLine, RangeMenu, SimulatorMenu, Count };
 
 class MenuSession : public ::testing::Test {
 protected:
@@ -77,7 +77,8 @@ protected:
         static const char* const names[] = {"the title background", "the title menu", "the quit confirmation",
                                             "the map", "the gallery", "player creation", "the player list",
                                             "the high scores", "the options", "the weapon information",
-                                            "the credits", "the firing line"};
+                                            "the credits", "the firing line", "a range menu",
+                                            "the Simulator menu"};
         for (int k = 0; k < static_cast<int>(Shown::Count); ++k)
             if (onTop(static_cast<Shown>(k))) return names[k];
         return topScreen() ? "another screen" : "no screen";
@@ -188,13 +189,20 @@ private:
     static void learnScreens() {
         void (*const doors[])() = {openTitleBackground, openTitleMenu, openQuitConfirmation, openMap, openGallery,
                                    openPlayerCreation,  openPlayerList, openHighScores, openControlConfiguration,
-                                   [] { openWeaponInformation(FromPlayerScreens); }, openCredits, openGameplay};
+                                   [] { openWeaponInformation(FromPlayerScreens); }, openCredits, openGameplay,
+                                   [] { openRange(Indoor); }, [] { openRange(Simulator); }};
         for (int k = 0; k < static_cast<int>(Shown::Count); ++k) {
             popAllScreens();
             doors[k]();
             drawOf(static_cast<Shown>(k)) = topScreen()->draw;
         }
         popAllScreens();
+        currentPlayer = PlayerRecord{};
+    }
+    // The firing line of a range, with its menu over it.
+    static void openRange(uint32_t range) {
+        currentPlayer.LastRange = range;
+        openGameplay();
     }
     static PostedMouse& mouse() {
         static PostedMouse m;

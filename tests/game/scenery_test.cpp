@@ -24,6 +24,7 @@
 #include "platform/headless/harness.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_numbers.h"
+#include "tests/graphics/graphics_fixture.h"
 #include "tests/support/internal_path.h"
 #include "tests/support/started_memory.h"
 #include "tests/support/temp_folder.h"
@@ -71,22 +72,12 @@ Bytes materialMap() {
     return m;
 }
 
-Bytes testPalette() {
-    Bytes p(768);
-    for (uint32_t i = 0; i < 256; ++i) {
-        p[3 * i] = static_cast<uint8_t>(i);
-        p[3 * i + 1] = static_cast<uint8_t>(i * 3);
-        p[3 * i + 2] = static_cast<uint8_t>(255 - i);
-    }
-    return p;
-}
-
 // A target picture with transparent margins.
 Bytes targetPicture(uint32_t w, uint32_t h) {
     Bytes indices(size_t{w} * h);
     for (uint32_t y = 0; y < h; ++y)
         for (uint32_t x = 0; x < w; ++x) indices[y * w + x] = x < 3 || x >= w - 3 ? 0 : static_cast<uint8_t>(1 + (x + 5 * y) % 250);
-    return authoring::encodePictureResource(testPalette().data(), 0, 0, w, h, indices);
+    return authoring::encodePictureResource(graphics_test::testPalette().data(), 0, 0, w, h, indices);
 }
 
 // Half a second of sound, long enough to be still playing when looked at.

@@ -6,6 +6,7 @@
 
 #include "game/fixed_point.h"
 #include "game/gameplay.h"
+#include "game/ranges/indoor.h"
 #include "game/shooter.h"
 #include "platform/platform.h"
 
@@ -28,8 +29,14 @@ void AimControl::begin(double x, double y, double within) {
     x_ = toFixed(x);
     y_ = toFixed(y);
     within_ = toFixed(within);
+    atTarget_ = false;
     frames_ = 0;
     failure_.clear();
+}
+
+void AimControl::beginAtTarget(double within) {
+    begin(0, 0, within);
+    atTarget_ = true;
 }
 
 AimControl::Progress AimControl::step() {
@@ -38,13 +45,18 @@ AimControl::Progress AimControl::step() {
         failure_ = "no round runs";
         return Progress::Failed;
     }
+    if (atTarget_) {
+        x_ = TargetX;
+        y_ = TargetY;
+    }
     int32_t errorX = x_ - shot.x, errorY = y_ - shot.y;
-    if (std::abs(errorX) <= within_ && std::abs(errorY) <= within_) return Progress::Reached;
+    bool placed = !atTarget_ || !NewTargetRequest;
+    if (placed && std::abs(errorX) <= within_ && std::abs(errorY) <= within_) return Progress::Reached;
     int32_t body = bodyFactor();
     int32_t perPixelX = fixMul(fixMul(FixOne, AimRateX), body), perPixelY = fixMul(fixMul(FixOne, AimRateY), body);
     int32_t dx = perPixelX ? pixelsFor(errorX, perPixelX, ScreenWidth / 2) : 0;
     int32_t dy = perPixelY ? pixelsFor(errorY, perPixelY, ScreenHeight / 2) : 0;
-    if (dx == 0 && dy == 0) return Progress::Reached;
+    if (placed && dx == 0 && dy == 0) return Progress::Reached;
     if (++frames_ > MaxFrames) {
         char text[120];
         std::snprintf(text, sizeof text, "the shot point stayed at %.2f, %.2f for %u frames", shot.x / 65536.0,

@@ -26,7 +26,7 @@ Runs the game without a window on a virtual clock and feeds it the script's inpu
   --audio FILE    writes everything the game played, mixed, as a WAVE file at the end
 
 The script has one command a line; a '#' standing alone starts a comment, and blanks at
-the end of a line are dropped. Time passes only in `wait`, `click` and `aim`:
+the end of a line are dropped. Time passes only in `wait`, `click`, `aim` and `aim-target`:
   wait MS               let the game run for MS milliseconds of virtual time
   key NAME              press and release a key (the key's character is typed too)
   down NAME | up NAME   press or release a key; while Alt is down keys are system keys
@@ -56,6 +56,8 @@ the end of a line are dropped. Time passes only in `wait`, `click` and `aim`:
                         point (aim and sway) lies within WITHIN world units (default 1) of
                         world point (X, Y), or as near as a pixel of mouse movement gets;
                         the next trigger pull fires there. Fails after 10 s of frames
+  aim-target [WITHIN]   the same, at the centre of the Indoor range's target wherever it
+                        stands (the steel plates come up at places of their own choosing)
   quit                  end the script here
 Key names: Escape Enter Space Tab Backspace Shift Ctrl Alt RightCtrl RightAlt Up Down
 Left Right Home End PageUp PageDown Insert Delete Pause F1-F12 A-Z 0-9 Minus Equals Comma
@@ -79,7 +81,7 @@ constexpr Arity arities[] = {
     {"mark", 0, 0},  {"expect-pixel", 3, 3}, {"expect-hash", 1, 1},
     {"expect-changed", 4, 4}, {"expect-unchanged", 4, 4}, {"expect-text", 2, -1}, {"expect-no-text", 2, -1},
     {"expect-line", 2, -1}, {"expect-no-line", 2, -1}, {"expect-song", 1, 1}, {"expect-sound", 1, 1},
-    {"expect-no-sound", 1, 1}, {"aim", 2, 3}, {"quit", 0, 0},
+    {"expect-no-sound", 1, 1}, {"aim", 2, 3}, {"aim-target", 0, 1}, {"quit", 0, 0},
 };
 
 const Arity* findCommand(const std::string& name) {
@@ -298,10 +300,13 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
             waitUntil_ = headless::now() + ClickFrameMs;
             return false;
         }
-    } else if (op == "aim") {
+    } else if (op == "aim" || op == "aim-target") {
         if (!aiming_) {
             aiming_ = true;
-            aim_.begin(std::atof(arg(1).c_str()), std::atof(arg(2).c_str()), c.words.size() > 3 ? std::atof(arg(3).c_str()) : 1.0);
+            size_t withinAt = op == "aim" ? 3 : 1;
+            double within = c.words.size() > withinAt ? std::atof(arg(withinAt).c_str()) : 1.0;
+            if (op == "aim") aim_.begin(std::atof(arg(1).c_str()), std::atof(arg(2).c_str()), within);
+            else aim_.beginAtTarget(within);
         }
         AimControl::Progress progress = aim_.step();
         if (progress == AimControl::Progress::Steering) return false;

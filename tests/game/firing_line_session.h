@@ -61,6 +61,13 @@ struct At {
 };
 constexpr At StartButtonAt{500, 430}, FartherAt{20, 430}, NearerAt{70, 430};
 
+// The Selective Rifle's held pictures: where the picture of the resting and the firing
+// weapon stands before the pose's shift, and the colours that tell them and the flash apart.
+constexpr uint32_t HeldWeaponFirst = 318 + 52 * 17, CentrePose = 12;
+constexpr At HeldAt{300, 400};
+constexpr uint32_t HeldSize = 20;
+constexpr uint8_t RestingColour = 10, FiringColour = 200, FlashColour = 120;
+
 // Sounds the tests listen for, by how long they last.
 constexpr uint32_t BoltCycleMs = 500;
 constexpr uint32_t ReloadMs = 300;
@@ -143,6 +150,13 @@ inline void writeFixture(const std::string& path) {
     one(296, depthMap());
     one(307, materialMap());
     one(1672, solid(10, 10, 5));  // a bullet hole
+    // The Selective Rifle held in each pose, at rest and firing, and the muzzle flashes of
+    // its group, each centred on the muzzle.
+    w.beginGroup(0, HeldWeaponFirst);
+    for (uint32_t frame = 0; frame < 52; ++frame)
+        w.addCompressed(solid(HeldSize, HeldSize, frame < 26 ? RestingColour : FiringColour, HeldAt.x, HeldAt.y));
+    w.beginGroup(0, 1699);
+    for (int k = 0; k < 5; ++k) w.addCompressed(solid(8, 8, FlashColour, -4, -4));
     // Panel set B: the start button, and the farther and nearer steppers (pressed images
     // only), each carrying its place on the screen.
     w.beginGroup(0, 1664);

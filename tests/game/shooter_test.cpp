@@ -1,5 +1,6 @@
 // The shooter on a running firing line: the reload's phases, automatic fire, the action's
 // cycle between shots, breath and the telescope.
+#include "core/frame_state.h"
 #include "game/fixed_point.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_numbers.h"
@@ -177,6 +178,112 @@ TEST_F(Shooter, TheTelescopeMagnifiesTheSceneAroundTheSightAndLeavesWhereItLooke
     // The sway is four times as wide again at zoom 1.
     EXPECT_NEAR((AimX >> 16) + ViewX, 320, weaponAt(SelectiveRifle)->SwayAmplitudeX + 1)
         << "the zoom-1 view is centred where the telescope looked";
+}
+
+// The colour of the last frame shown at (x, y).
+uint32_t shownAt(int x, int y) {
+    const uint8_t* p = headless::shownFrameRgb() + (static_cast<size_t>(y) * headless::shownFrameWidth() + x) * 3;
+    return uint32_t{p[0]} << 16 | p[1] << 8 | p[2];
+}
+
+class HeldWeapon : public FiringLineSession {
+protected:
+    void TearDown() override {
+        lowMemory = 0;
+        FiringLineSession::TearDown();
+    }
+    // The middle of the held picture and the muzzle, as the pose of the last frame placed them.
+    static Point weaponMiddle() {
+        return {HeldAt.x + PoseShiftX + HeldSize / 2, HeldAt.y + PoseShiftY + ReloadOffset + HeldSize / 2};
+    }
+    static Point muzzle() {
+        const WeaponRecord* w = weaponAt(SelectiveRifle);
+        return {w->MuzzleX[Pose % 5] + PoseShiftX, w->MuzzleY[Pose / 5] + PoseShiftY};
+    }
+};
+
+TEST_F(HeldWeapon, AShotShowsTheFiringPictureAndTheFlashAtTheMuzzleForOneFrame) {
+    open(Indoor, 0, SelectiveRifle);
+    start();
+    ASSERT_EQ(Pose, CentrePose) << "the shot point starts in the middle of the screen";
+    Point middle = weaponMiddle();
+    uint32_t resting = shownAt(middle.x, middle.y);
+    press(LeftButton);
+    frame();
+    release(LeftButton);
+    // The flash stands where the muzzle was when the shot left it: the recoil has moved the
+    // pose since, within the same frame.
+    middle = weaponMiddle();
+    uint32_t firing = shownAt(middle.x, middle.y);
+    EXPECT_NE(firing, resting) << "the firing picture";
+    frame();
+    middle = weaponMiddle();
+    EXPECT_EQ(shownAt(middle.x, middle.y), resting) << "at rest again in the next frame";
+}
+
+TEST_F(HeldWeapon, TheFlashStandsAtTheMuzzleOfThePoseDrawn) {
+    open(Indoor, 0, SelectiveRifle);
+    start();
+    FlashPicture = 16;  // as a shot leaves it for the frame's drawing
+    frame();
+    Point flash = muzzle();
+    uint32_t shown = shownAt(flash.x, flash.y);
+    EXPECT_NE(shown, shownAt(600, 100)) << "something other than the scene at the muzzle";
+    frame();
+    flash = muzzle();
+    EXPECT_NE(shownAt(flash.x, flash.y), shown) << "the flash lasts one frame";
+    EXPECT_EQ(FlashPicture, 0u);
+}
+
+TEST_F(HeldWeapon, InLowMemoryTheRestingPictureStandsForTheFiringOne) {
+    lowMemory = 1;
+    open(Indoor, 0, SelectiveRifle);
+    start();
+    Point middle = weaponMiddle();
+    uint32_t resting = shownAt(middle.x, middle.y);
+    press(LeftButton);
+    frame();
+    release(LeftButton);
+    middle = weaponMiddle();
+    EXPECT_EQ(shownAt(middle.x, middle.y), resting);
+}
+
+TEST_F(HeldWeapon, AReloadLowersThePictureOutOfSightAndBringsItBack) {
+    open(Indoor, 0, SelectiveRifle);
+    start();
+    RoundsLoaded = 3;
+    Point at = weaponMiddle();
+    uint32_t resting = shownAt(at.x, at.y);
+    press(RightButton);
+    frame(7);
+    release(RightButton);
+    frames(2, 7);
+    EXPECT_GT(ReloadOffset, 0);
+    EXPECT_NE(shownAt(at.x, at.y), resting) << "lowered from where it stood";
+    Point lowered = weaponMiddle();
+    if (lowered.y < 480) EXPECT_EQ(shownAt(lowered.x, lowered.y), resting) << "and drawn lower down";
+    while (Reloading) frame(7);
+    frame();
+    EXPECT_EQ(shownAt(at.x, at.y), resting) << "back in the hands";
+}
+
+TEST_F(Shooter, ControlsFollowTheirBindingsToKeysAndMouseButtons) {
+    controlBindings[TriggerBinding] = 29;          // Ctrl
+    controlBindings[SwitchAimBinding] = MouseButton3;
+    open(Indoor, 0, SelectiveRifle);
+    start();
+    uint32_t before = RoundsLoaded;
+    shoot();
+    EXPECT_EQ(RoundsLoaded, before) << "the left button no longer fires";
+    key(29, 0);
+    frame();
+    EXPECT_EQ(RoundsLoaded, before - 1) << "Ctrl fires";
+    press(MiddleButton);
+    frame();
+    release(MiddleButton);
+    frame();
+    EXPECT_EQ(ScopeOn, 1u) << "the middle button switches to the telescope";
+    applyConfigurationText(nullptr, 0);
 }
 
 }  // namespace

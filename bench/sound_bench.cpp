@@ -23,7 +23,7 @@
 
 #include "bench/ratio_reporter.h"
 #include "core/errors.h"
-#include "platform/posix/mixer.h"
+#include "platform/mixer/mixer.h"
 #include "sound/sound_info.h"
 #include "sound/voices.h"
 #include "tools/authoring/wave_writer.h"

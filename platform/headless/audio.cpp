@@ -6,7 +6,7 @@
 
 #include "platform/headless/audio_clock.h"
 #include "platform/headless/harness.h"
-#include "platform/posix/mixer.h"
+#include "platform/mixer/mixer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
-#include "platform/posix/window_class.h"
+#include "platform/portable/window_class.h"
 
 namespace {
 

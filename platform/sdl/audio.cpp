@@ -2,7 +2,7 @@
 // mixer fills it from the playing buffers.
 #include <SDL.h>
 
-#include "platform/posix/mixer.h"
+#include "platform/mixer/mixer.h"
 
 namespace platform {
 

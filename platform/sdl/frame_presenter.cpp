@@ -3,6 +3,7 @@
 // drawable as it is at that moment, and shown again at the new scale whenever the drawable
 // changes size or is uncovered, so the picture never waits for the game to paint.
 #include "platform/platform.h"
+#include "platform/portable/frame_pacing.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/software/display_backend.h"
 
@@ -14,6 +15,13 @@ const sdl::FramePresenter* presenter = nullptr;
 bool frameTaken = false;
 // Size of the last frame shown, for mapping window positions to frame pixels.
 int frameWidth = 640, frameHeight = 480;
+
+int refreshRate() {
+    SDL_DisplayMode mode;
+    SDL_Window* w = sdl::sdlWindow();
+    int index = w ? SDL_GetWindowDisplayIndex(w) : 0;
+    return SDL_GetCurrentDisplayMode(index < 0 ? 0 : index, &mode) == 0 ? mode.refresh_rate : 0;
+}
 
 // Where the frame goes in the drawable as it is now (size changes that reached us count).
 SDL_Rect currentViewport() {
@@ -46,15 +54,8 @@ bool sdl::windowToFrame(int windowX, int windowY, int* frameX, int* frameY) {
     // Window coordinates to drawable pixels (they differ on high-density screens).
     int64_t px = ww > 0 ? static_cast<int64_t>(windowX) * ow / ww : windowX;
     int64_t py = wh > 0 ? static_cast<int64_t>(windowY) * oh / wh : windowY;
-    SDL_Rect v = frameViewport(ow, oh, frameWidth, frameHeight);
-    if (v.w <= 0 || v.h <= 0) return false;
-    int64_t fx = px - v.x, fy = py - v.y;
-    // Floor division, so that the letterbox left of and above the frame maps below 0.
-    fx = (fx * frameWidth - (fx < 0 ? v.w - 1 : 0)) / v.w;
-    fy = (fy * frameHeight - (fy < 0 ? v.h - 1 : 0)) / v.h;
-    *frameX = static_cast<int>(fx);
-    *frameY = static_cast<int>(fy);
-    return fx >= 0 && fy >= 0 && fx < frameWidth && fy < frameHeight;
+    return outputToFrame(platform::frameViewport(ow, oh, frameWidth, frameHeight), frameWidth, frameHeight, static_cast<int>(px),
+                         static_cast<int>(py), frameX, frameY);
 }
 
 void sdl::showFrameAgain() {
@@ -85,7 +86,7 @@ void showFrame(const FrameView& frame) {
     frameTaken = presenter->take(frame);
     if (!frameTaken) return;
     presenter->show(currentViewport(), false);
-    sdl::paceToDisplay();
+    paceToDisplay(refreshRate());
 }
 
 }  // namespace backend

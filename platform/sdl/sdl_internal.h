@@ -2,6 +2,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "platform/portable/frame_viewport.h"
 #include "platform/software/display_backend.h"
 
 namespace platform::sdl {
@@ -27,9 +28,12 @@ void refreshPointerConfinement();
 
 // ---------------------------------------------------------------- display
 
-// Where a frame of width x height goes in an output of that many pixels: the aspect
-// kept, scaled by whole steps when one fits, else shrunk; centred, with bars around.
-SDL_Rect frameViewport(int outputWidth, int outputHeight, int width, int height);
+// Where a frame of width x height goes in an output of that many pixels (see
+// platform::frameViewport), as an SDL rectangle.
+inline SDL_Rect frameViewport(int outputWidth, int outputHeight, int width, int height) {
+    const Viewport v = platform::frameViewport(outputWidth, outputHeight, width, height);
+    return SDL_Rect{v.x, v.y, v.w, v.h};
+}
 // Maps a window position (SDL window coordinates) to a pixel of the shown frame under the
 // current scale; false when the position lies outside the frame (the result is still the
 // frame pixel it would be, for clamping).
@@ -51,9 +55,6 @@ const FramePresenter* openRendererPresenter(SDL_Window* window);
 const FramePresenter* openSurfacePresenter(SDL_Window* window);
 // The pixels of the window's drawable now, as the presenter in use sees them.
 bool drawableSize(int* width, int* height);
-// Waits, after a present, for what is left of the display's refresh period when the
-// present itself did not wait for the display.
-void paceToDisplay();
 // Shows the last frame again, scaled for the drawable as it is now (after a size change or
 // when the window was uncovered); nothing before the first frame.
 void showFrameAgain();

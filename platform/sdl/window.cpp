@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "platform/platform.h"
-#include "platform/posix/window_class.h"
+#include "platform/portable/window_class.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace platform {

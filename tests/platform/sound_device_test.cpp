@@ -9,8 +9,8 @@
 #include "core/errors.h"
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
-#include "platform/posix/mixer.h"
-#include "platform/posix/play_state.h"
+#include "platform/mixer/mixer.h"
+#include "platform/mixer/play_state.h"
 #include "sound/sound_info.h"
 #include "tools/authoring/byte_writer.h"
 

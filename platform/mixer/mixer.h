@@ -1,4 +1,4 @@
-// The software mixer both backends share: sound buffers and the mixing of every playing
+// The software mixer every backend shares: sound buffers and the mixing of every playing
 // buffer into the device's 16-bit stereo stream at MixRate.
 #pragma once
 #include <atomic>

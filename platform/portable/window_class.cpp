@@ -1,4 +1,4 @@
-#include "platform/posix/window_class.h"
+#include "platform/portable/window_class.h"
 
 namespace platform {
 

@@ -10,8 +10,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/posix/mixer.h"
-#include "platform/posix/play_state.h"
+#include "platform/mixer/mixer.h"
+#include "platform/mixer/play_state.h"
 
 namespace platform {
 

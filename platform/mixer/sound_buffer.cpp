@@ -6,8 +6,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "platform/posix/mixer.h"
-#include "platform/posix/play_state.h"
+#include "platform/mixer/mixer.h"
+#include "platform/mixer/play_state.h"
 
 namespace platform {
 

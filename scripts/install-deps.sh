@@ -10,7 +10,7 @@ play=(
   # build
   build-essential cmake ninja-build pkg-config
   # game
-  libsdl2-dev zlib1g-dev libpng-dev
+  libsdl2-dev zlib1g-dev
   # asset generator
   libcairo2-dev libfreetype-dev fonts-dejavu-core
 )
@@ -18,7 +18,7 @@ test=(
   # sanitizers and fuzzing
   clang libclang-rt-14-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox ffmpeg
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox ffmpeg libpng-dev
   libgif-dev libstb-dev libsdl2-mixer-dev libavcodec-dev libavformat-dev libavutil-dev
   # the uninstaller
   mingw-w64 wine64

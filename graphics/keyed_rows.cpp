@@ -1,6 +1,6 @@
 #include "graphics/keyed_rows.h"
 
-#if defined(RANZER_KEYED_ROWS_AVX2)
+#if defined(RANZER_X86_FORMS)
 #include <immintrin.h>
 #endif
 
@@ -11,7 +11,7 @@ namespace {
 template <typename Pixel>
 using RowForm = void (*)(Pixel*, const Pixel*, int32_t);
 
-#if defined(RANZER_KEYED_ROWS_AVX2)
+#if defined(RANZER_X86_FORMS)
 template <typename Pixel>
 __attribute__((target("avx2"))) void avx2Row(Pixel* dest, const Pixel* src, int32_t w) {
     constexpr int32_t perVector = 32 / sizeof(Pixel);
@@ -29,7 +29,7 @@ __attribute__((target("avx2"))) void avx2Row(Pixel* dest, const Pixel* src, int3
 
 template <typename Pixel>
 RowForm<Pixel> bestForm() {
-#if defined(RANZER_KEYED_ROWS_AVX2)
+#if defined(RANZER_X86_FORMS)
     if (processorHasAvx2()) return avx2Row<Pixel>;
 #endif
 #if defined(__SSE2__)
@@ -45,11 +45,7 @@ const RowForm<uint8_t> row8 = bestForm<uint8_t>();
 
 }  // namespace
 
-#if defined(RANZER_KEYED_ROWS_AVX2)
-bool processorHasAvx2() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
+#if defined(RANZER_X86_FORMS)
 void keyedRowAvx2(uint16_t* dest, const uint16_t* src, int32_t w) { avx2Row(dest, src, w); }
 void keyedRowAvx2(uint8_t* dest, const uint8_t* src, int32_t w) { avx2Row(dest, src, w); }
 #endif

@@ -11,6 +11,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "graphics/processor.h"
+
 namespace keyed_rows {
 
 // The pixel where src is not 0, else dest's.
@@ -145,12 +147,10 @@ inline void maskedRow(Pixel* dest, const Pixel* src, const uint8_t* shown, int32
 #endif
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-#define RANZER_KEYED_ROWS_AVX2 1
+#if defined(RANZER_X86_FORMS)
 // Thirty-two bytes at a time; only on a processor that has AVX2.
 void keyedRowAvx2(uint16_t* dest, const uint16_t* src, int32_t w);
 void keyedRowAvx2(uint8_t* dest, const uint8_t* src, int32_t w);
-bool processorHasAvx2();
 #endif
 
 // The best form for this machine.

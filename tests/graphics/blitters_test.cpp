@@ -146,8 +146,8 @@ void expectEveryKeyedRowForm() {
 #if defined(__SSE2__)
     forms.emplace_back("SSE2", keyed_rows::keyedRowSse2<Pixel>);
 #endif
-#if defined(RANZER_KEYED_ROWS_AVX2)
-    if (keyed_rows::processorHasAvx2()) forms.emplace_back("AVX2", [](Pixel* d, const Pixel* s, int32_t w) { keyed_rows::keyedRowAvx2(d, s, w); });
+#if defined(RANZER_X86_FORMS)
+    if (processorHasAvx2()) forms.emplace_back("AVX2", [](Pixel* d, const Pixel* s, int32_t w) { keyed_rows::keyedRowAvx2(d, s, w); });
 #endif
     forms.emplace_back("chosen", [](Pixel* d, const Pixel* s, int32_t w) { keyed_rows::keyedRow(d, s, w); });
     std::vector<Pixel> src(100), under(100);

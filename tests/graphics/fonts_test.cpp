@@ -6,6 +6,7 @@
 
 #include "graphics/display_messages.h"
 #include "graphics/fonts.h"
+#include "graphics/glyph_rows.h"
 #include "graphics/pixel_formats.h"
 #include "graphics_fixture.h"
 
@@ -34,6 +35,27 @@ std::vector<Glyph> numberGlyphs() {
     return g;
 }
 
+// Printable characters of every width from 0 to 20, 40 rows high, with every nibble value
+// scattered through them: for strings that cross every edge of the text drawing.
+std::vector<Glyph> spreadGlyphs() {
+    std::vector<Glyph> all;
+    uint32_t seed = 7;
+    for (uint32_t c = 32; c < 127; ++c) {
+        Glyph g;
+        uint32_t width = (c * 7) % 21;
+        for (uint32_t r = 0; r < 40; ++r) {
+            std::string row;
+            for (uint32_t x = 0; x < width; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                row += "0123456789ABCDEF"[(seed >> 16) % 3 == 0 ? 0 : (seed >> 20) % 16];
+            }
+            g.rows.push_back(row);
+        }
+        all.push_back(g);
+    }
+    return all;
+}
+
 Bytes colourList(uint32_t n, uint32_t present) {
     Bytes b{static_cast<uint8_t>(n)};
     for (uint32_t i = 0; i < present; ++i) {
@@ -55,6 +77,7 @@ protected:
                                fontResource('-', numberGlyphs(), colourList(4, 4)),
                                fontResource('A', Letters, colourList(20, 16)),
                                broken,
+                               fontResource(' ', spreadGlyphs(), colourList(16, 16)),
                            });
     }
     void TearDown() override {
@@ -125,6 +148,92 @@ TEST_F(Fonts, GlyphsAreCutAtEveryClipEdgeInEveryDepth) {
         releaseFont(&font);
         closeDisplay();
     }
+}
+
+// Strings long and short, at every kind of pen position and under clips cut through their
+// glyphs, draw the pixels their glyphs drawn one by one would: glyph by glyph, nibble by
+// nibble, every value but 0 in its colour.
+TEST_F(Fonts, StringsDrawAsTheirGlyphsDrawnOneByOneWould) {
+    const std::vector<Glyph> glyphs = spreadGlyphs();
+    std::string all, mixed;
+    for (int k = 0; k < 300; ++k) all += static_cast<char>(32 + (k * 37) % 95);
+    for (int k = 0; k < 60; ++k) mixed += static_cast<char>(k % 4 == 3 ? 1 + k % 20 : 33 + (k * 11) % 94);
+    struct Case {
+        const char* name;
+        std::string text;
+        int32_t x, y;
+        Rect clip;
+    } cases[] = {
+        {"inside", "Jumbled wide and narrow glyphs!", 13, 20, {0, 0, 640, 480}},
+        {"300 characters from off the left", all, -411, 100, {0, 0, 640, 480}},
+        {"odd clip edges", all, 3, 33, {101, 47, 533, 71}},
+        {"characters outside the font among them", mixed, 1, 400, {0, 0, 640, 480}},
+        {"cut by the frame's bottom", "Below the last row", 600, 455, {0, 0, 640, 480}},
+        {"above the clip", "Unseen", 20, 10, {0, 60, 640, 480}},
+        {"a single character", "W", 639, 0, {0, 0, 640, 480}},
+    };
+    for (const DepthCase& depth : DepthCases) {
+        open(depth);
+        load(10);
+        ASSERT_EQ(font.count, 95u);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("depth ") + depth.name + ", " + c.name);
+            fillFrame(Background);
+            clipRect = c.clip;
+            drawTextAt(&font, c.x, c.y, c.text.c_str());
+            std::vector<uint32_t> expected(640 * 480, Background);
+            int32_t pen = c.x;
+            for (unsigned char ch : c.text) {
+                if (ch < 32 || ch > 126) continue;
+                const Glyph& g = glyphs[ch - 32];
+                for (size_t r = 0; r < g.rows.size(); ++r)
+                    for (size_t k = 0; k < g.rows[r].size(); ++k) {
+                        int32_t px = pen + static_cast<int32_t>(k), py = c.y + static_cast<int32_t>(r);
+                        uint32_t v = std::stoul(g.rows[r].substr(k, 1), nullptr, 16);
+                        if (v && px >= c.clip.left && px < c.clip.right && py >= c.clip.top && py < c.clip.bottom)
+                            expected[py * 640 + px] = colour(v);
+                    }
+                pen += static_cast<int32_t>(g.rows[0].size());
+            }
+            EXPECT_EQ(font.penX, pen);
+            ASSERT_EQ(frameValues(), expected);
+        }
+        releaseFont(&font);
+        closeDisplay();
+    }
+}
+
+// Each form of the colouring the machine can run gives the same pixels.
+TEST(GlyphRows, EveryColouringFormGivesThePlainPixels) {
+    uint16_t colours[16];
+    for (uint32_t i = 0; i < 16; ++i) colours[i] = static_cast<uint16_t>(0x1234 * (i + 1));
+    std::vector<uint8_t> values(90);
+    for (uint32_t i = 0; i < values.size(); ++i) values[i] = static_cast<uint8_t>((i * 7 + i / 5) % 16);
+    for (uint32_t clear : {0u, 5u, 16u, 256u})
+        for (int32_t n : {0, 1, 15, 16, 17, 33, 90}) {
+            std::vector<uint16_t> plain16(90, 0xBEEF), chosen16 = plain16;
+            std::vector<uint8_t> plain8(90, 0xEE), chosen8 = plain8;
+            glyph_rows::colourRowPlain(plain16.data(), values.data(), n, colours, clear);
+            glyph_rows::colourRow(chosen16.data(), values.data(), n, colours, clear);
+            glyph_rows::colourRowPlain(plain8.data(), values.data(), n, colours, clear);
+            glyph_rows::colourRow(chosen8.data(), values.data(), n, colours, clear);
+            EXPECT_EQ(chosen16, plain16) << "clear " << clear << " n " << n;
+            EXPECT_EQ(chosen8, plain8) << "clear " << clear << " n " << n;
+#if defined(RANZER_X86_FORMS)
+            if (processorHasSsse3()) {
+                std::vector<uint16_t> ssse3_16(90, 0xBEEF);
+                std::vector<uint8_t> ssse3_8(90, 0xEE);
+                glyph_rows::colourRowSsse3(ssse3_16.data(), values.data(), n, colours, clear);
+                glyph_rows::colourRowSsse3(ssse3_8.data(), values.data(), n, colours, clear);
+                EXPECT_EQ(ssse3_16, plain16) << "clear " << clear << " n " << n;
+                EXPECT_EQ(ssse3_8, plain8) << "clear " << clear << " n " << n;
+            }
+#endif
+            for (int32_t i = 0; i < 90; ++i) {
+                bool drawn = i < n && values[i] != clear;
+                EXPECT_EQ(plain16[i], drawn ? colours[values[i]] : 0xBEEF) << i;
+            }
+        }
 }
 
 TEST_F(Fonts, CharactersOutsideTheFontNeitherDrawNorMoveThePen) {

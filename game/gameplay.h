@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "game/catalogue.h"
+#include "graphics/screen_geometry.h"
 
 struct WidgetList;
 
@@ -52,6 +53,12 @@ constexpr uint32_t SceneCount = 11;
 
 extern int32_t ViewX, ViewY;  // stays within [640 - 1200 Z, 0] x [480 - 600 Z, 0]
 extern uint32_t SceneNumber;   // the current background scene, 0 to 10
+
+// Where a rectangle of the world shows on screen at zoom z.
+inline Rect worldToScreen(const Rect& world, uint32_t zoom) {
+    int32_t z = static_cast<int32_t>(zoom);
+    return Rect{world.left * z + ViewX, world.top * z + ViewY, world.right * z + ViewX, world.bottom * z + ViewY};
+}
 
 // The shot point of this frame, aim plus sway, in 16.16 world units.
 struct FixPoint {

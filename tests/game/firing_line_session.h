@@ -28,6 +28,7 @@
 #include "menus/players.h"
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
+#include "tests/game/range_targets_fixture.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/posted_mouse.h"
 #include "tests/support/spread_palette.h"
@@ -169,6 +170,7 @@ inline void writeFixture(const std::string& path) {
     w.addCompressed(paperMask());
     w.addCompressed(steelFace());
     w.addCompressed(steelMask());
+    addRangeTargetArt(w);
     ASSERT_TRUE(w.writeFile(path, authoring::ByteOrder::Little));
 }
 

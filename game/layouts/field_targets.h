@@ -26,6 +26,16 @@ enum FieldTargetKind : uint32_t {
     FieldTargetKindCount = 21,
 };
 
+// One measure for every field target's picture: at scale 1.0 (65536) a metre spans
+// FieldTargetPixelsPerMetre pixels, so a lane's or spawn point's scale is the world units
+// a metre spans where the target stands, divided by that. A Simulator figure's board is
+// FigurePictureHeight pixels from its foot to its top (a grown person with a little board
+// round the head). The one-shot target is drawn at 4/5 of its lane's scale, prairie dogs
+// at 1/2 and the code mode's pictures at 1/4, so their pictures are drawn at 5/4, 2 and 4
+// times the measure to stand at their true size.
+constexpr int32_t FieldTargetPixelsPerMetre = 250;
+constexpr int32_t FigurePictureHeight = 480;
+
 constexpr uint32_t MaskedKindCount = 12;  // kinds 0 to 11; the rest count any opaque pixel 1
 constexpr uint32_t ScoreMaskHeader = 8;
 

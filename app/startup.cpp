@@ -7,6 +7,7 @@
 #include "files/decompression.h"
 #include "files/prefixes.h"
 #include "files/resource_file.h"
+#include "game/custom_target.h"
 #include "game/gameplay.h"
 #include "graphics/display.h"
 #include "graphics/fills.h"
@@ -117,6 +118,7 @@ void startUp() {
 void shutDown() {
     clearCursorShape();
     popAllScreens();
+    releaseCustomTarget();
     stopMenuScreens();
     releaseGameplayPictures();
     releaseGameFonts();

@@ -41,11 +41,18 @@ FileStream* openFile(const char* path, const char* mode) {
     return stream;
 }
 
-void* loadFile(const char* path, uint32_t* size) {
+void* loadFile(const char* path, uint32_t* size) { return loadFileUpTo(path, UINT32_MAX, size); }
+
+void* loadFileUpTo(const char* path, uint32_t limit, uint32_t* size) {
     if (size) *size = 0;
     uint32_t length;
     FileStream* stream = openForLoading(path, &length);
     if (!stream) return nullptr;
+    if (length > limit) {
+        platform::closeStream(stream);
+        reportError("File %s is larger than %u bytes\n", path, limit);
+        return nullptr;
+    }
     void* block = allocPointer(length);
     if (!block) {
         platform::closeStream(stream);
@@ -75,6 +82,14 @@ Handle loadFileHandle(const char* path) {
         return nullptr;
     }
     return block;
+}
+
+uint32_t fileSize(const char* path) {
+    FileStream* stream = openFile(path, "rb");
+    if (!stream) return 0;
+    uint32_t length = fileLength(stream);
+    platform::closeStream(stream);
+    return length;
 }
 
 int fileExists(const char* path) {

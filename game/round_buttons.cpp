@@ -8,6 +8,7 @@
 #include "input/keyboard_mouse.h"
 #include "input/repeat_timer.h"
 #include "menus/players.h"
+#include "menus/screens.h"
 #include "platform/platform.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_numbers.h"
@@ -47,6 +48,13 @@ void onStepper(uint32_t event, int32_t step, uint32_t sound) {
 void onFarther(uint32_t event) { onStepper(event, DistanceStep, FartherSound); }
 void onNearer(uint32_t event) { onStepper(event, -static_cast<int32_t>(DistanceStep), NearerSound); }
 
+// The old target's holes go with it.
+void onChooseTarget(uint32_t event) {
+    if (event != Clicked) return;
+    HoleCount = 0;
+    openCustomTargets();
+}
+
 void addPanelButton(int normal, int pressed, uint32_t hotKey, ButtonCallback action) {
     Shape* n = normal >= 0 ? panelPicture(static_cast<uint32_t>(normal)) : nullptr;
     addButton(InGameButtons, n, n, panelPicture(static_cast<uint32_t>(pressed)), 0, 0, hotKey, action);
@@ -64,6 +72,7 @@ void createInGameButtons() {
     if (CurrentRange == Indoor && currentPlayer.LastGame <= 1) {
         addPanelButton(-1, FartherPressed, 0, onFarther);
         addPanelButton(-1, NearerPressed, 0, onNearer);
+        addPanelButton(ChooseTargetButton, ChooseTargetPressed, 0, onChooseTarget);
     }
     if (CurrentRange == Indoor && currentPlayer.LastGame == 2) NewTargetRequest = 1;
 }

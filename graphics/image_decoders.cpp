@@ -17,6 +17,11 @@ int fail(DecodedImage* image, const char* message) {
     return 1;
 }
 
+int failTooLarge(DecodedImage* image, const char* format) {
+    reportError("%s image is larger than %u x %u pixels!\n", format, MaxPictureSide, MaxPictureSide);
+    return fail(image, nullptr);
+}
+
 // A zero-pixel image still gets a block, so that success always comes with pixels.
 uint8_t* allocPixels(uint64_t bytes) {
     if (bytes > UINT32_MAX) return nullptr;
@@ -132,6 +137,7 @@ int decodeGif(DecodedImage* image, const uint8_t* bytes, uint32_t size) {
     const uint32_t flags = bytes[10];
     if ((flags & 7) + 1 != 8) return fail(image, "GIF files must be 8 bits per pixel!\n");
     if (!(flags & 0x80) || size < GifScreenEnd + PaletteBytes) return fail(image, "No global palette in GIF file\n");
+    if (width > MaxPictureSide || height > MaxPictureSide) return failTooLarge(image, "GIF");
     image->width = width;
     image->height = height;
     image->bitsPerPixel = 8;
@@ -172,6 +178,7 @@ int decodeBmp(DecodedImage* image, const uint8_t* bytes, uint32_t size) {
     if (height == 0) return fail(image, "BMP image height is zero!\n");
     if (dataOffset > size) return fail(image, BmpTruncated);
     const RowOrder order{height < 0 ? 0u - static_cast<uint32_t>(height) : static_cast<uint32_t>(height), height < 0};
+    if (width > MaxPictureSide || order.rows > MaxPictureSide) return failTooLarge(image, "BMP");
     const uint32_t available = size - dataOffset;
     if (compression != 0 && !rleDataCanHold(available, width, order.rows))
         return fail(image, "Insufficient data in RLE8 packed array!\n");

@@ -6,6 +6,12 @@
 #pragma once
 #include <cstdint>
 
+// The largest picture the decoders take, on each side, and the longest file of one that
+// is read: pictures of the player's own are shown a few hundred pixels wide at most, and a
+// file that claims more is refused before anything is allocated for it.
+constexpr uint32_t MaxPictureSide = 2048;
+constexpr uint32_t MaxPictureFileBytes = 16u << 20;
+
 struct DecodedImage {
     uint32_t width;
     uint32_t height;

@@ -51,7 +51,7 @@ void loadFromFile(Shape* shape, Decoder decode) {
     // The name must not move while the file layer reads it.
     const char* path = static_cast<const char*>(lockHandle(name));
     uint32_t size = 0;
-    auto* bytes = static_cast<uint8_t*>(loadFile(path, &size));
+    auto* bytes = static_cast<uint8_t*>(loadFileUpTo(path, MaxPictureFileBytes, &size));
     unlockHandle(name);
     if (!bytes) return;
     DecodedImage image;

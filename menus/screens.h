@@ -34,3 +34,7 @@ enum WeaponInfoMode : uint32_t { FromPlayerScreens = 0, FromMap = 1 };
 void openWeaponInformation(uint32_t mode);
 
 void openCredits();
+
+// Over the Indoor firing line: the pictures of the targets folder, one of which may become
+// the face of the paper games.
+void openCustomTargets();

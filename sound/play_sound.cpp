@@ -72,6 +72,11 @@ void stopSound(uint32_t reference) {
         if (hasSound(v, reference)) stopVoice(v);
 }
 
+void stopSoundsOf(const ResourceFile* file) {
+    for (uint32_t v = 0; v < voiceCount; ++v)
+        if (voices[v].samples && voices[v].resourceFile == file) stopVoice(v);
+}
+
 int isSoundPlaying(uint32_t reference) {
     if (isVoiceReference(reference)) {
         uint32_t v = voiceOf(reference);

@@ -46,6 +46,8 @@ void stopMusicOutput();
 
 void playSound(uint32_t reference);
 void stopSound(uint32_t reference);
+// Stops every sound playing from that file, which holds none of them afterwards.
+void stopSoundsOf(const ResourceFile* file);
 int isSoundPlaying(uint32_t reference);
 void setVoiceVolume(uint32_t reference, uint32_t volume);
 void setSoundVolume(uint32_t volume);

@@ -269,9 +269,9 @@ TEST(DecodeGif, FullTableWithoutClearKeepsTwelveBits) {
     expected.push_back(expected[3837]);
     expected.push_back(expected[3838]);
     stream.put(257, width);
-    IndexedPicture picture = pattern(static_cast<uint32_t>(expected.size()), 1);
-    picture.pixels = expected;
-    Bytes file = gifAround(picture.width, 1, stream.finish());
+    // 5002 pixels, as 122 rows of 41.
+    ASSERT_EQ(expected.size(), 41u * 122u);
+    Bytes file = gifAround(41, 122, stream.finish());
     const Decoded d(decodeGif, file);
     ASSERT_EQ(d.result, 0) << d.message;
     EXPECT_EQ(d.pixels(), expected);
@@ -393,8 +393,8 @@ TEST(DecodeBmp, RefusesWhatTheGameDoesNotRead) {
         {"pixel data beyond the file", 10, 5000, "BMP file is truncated!\n"},
         {"colour table beyond the file", 14, 5000, "BMP file is truncated!\n"},
         {"more rows than the file holds", 22, 3, "BMP file is truncated!\n"},
-        {"negative width", 18, 0xFFFFFFFA, "BMP file is truncated!\n"},
-        {"huge RLE picture", 30, 1, "Insufficient data in RLE8 packed array!\n"},
+        {"negative width", 18, 0xFFFFFFFA, "BMP image is larger than 2048 x 2048 pixels!\n"},
+        {"huge RLE picture", 30, 1, "BMP image is larger than 2048 x 2048 pixels!\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -412,6 +412,33 @@ TEST(DecodeBmp, RefusesWhatTheGameDoesNotRead) {
         expectRejected(Decoded(decodeBmp, Bytes(good.begin(), good.begin() + length)), "BMP file is truncated!\n");
     }
     EXPECT_EQ(Decoded(decodeBmp, Bytes(good.begin(), good.end() - 2)).result, 0);
+}
+
+// A picture of the player's own larger than any face the firing line shows is refused from
+// its header, however well its data would fill it.
+TEST(DecodeBoth, PicturesWiderOrTallerThan2048AreRefusedFromTheirHeader) {
+    struct Case {
+        uint32_t width, height;
+        bool accepted;
+    } cases[] = {{2048, 2, true}, {2, 2048, true}, {2049, 2, false}, {2, 2049, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const IndexedPicture picture = pattern(c.width, c.height);
+        const Decoded gif(decodeGif, authoring::encodeGif(picture));
+        const Decoded bmp(decodeBmp, authoring::encodeBmp8(picture, BmpCompression::Rle8));
+        if (c.accepted) {
+            expectPicture(gif, picture);
+            expectPicture(bmp, picture);
+        } else {
+            expectRejected(gif, "GIF image is larger than 2048 x 2048 pixels!\n");
+            expectRejected(bmp, "BMP image is larger than 2048 x 2048 pixels!\n");
+        }
+    }
+    // A top-down picture counts its height without its sign.
+    Bytes topDown = authoring::encodeBmp8(pattern(2, 2049));
+    const int32_t height = -2049;
+    std::memcpy(&topDown[22], &height, 4);
+    expectRejected(Decoded(decodeBmp, topDown), "BMP image is larger than 2048 x 2048 pixels!\n");
 }
 
 TEST(DecodeBmp, RleRowsMustBeFilledExactly) {

@@ -33,9 +33,9 @@ std::string readAll(const std::string& path) {
 }
 
 // A new folder holding links to the game's files but none of what the game writes there,
-// so a run starts as on a fresh installation (with config as its Target.Cfg when given).
-// Empty when it cannot be made.
-std::string makeFreshGameFolder(const std::string& game, const std::string& config) {
+// so a run starts as on a fresh installation (with config as its Target.Cfg and targets as
+// its Targets folder when given). Empty when it cannot be made.
+std::string makeFreshGameFolder(const std::string& game, const std::string& config, const std::string& targets) {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "ranzer-replay-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
@@ -43,24 +43,31 @@ std::string makeFreshGameFolder(const std::string& game, const std::string& conf
     for (const fs::directory_entry& e : fs::directory_iterator(game, error)) {
         std::string name = e.path().filename().string();
         if (name == "Target.Cfg" || name == "Target.Cfg.new" || name == "LogFile.Txt") continue;
+        if (name == "Targets" && !targets.empty()) continue;
         fs::create_symlink(fs::absolute(e.path()), fs::path(pattern) / name, error);
         if (error) return {};
     }
     if (error || (!config.empty() && !fs::copy_file(config, fs::path(pattern) / "Target.Cfg", error))) return {};
+    if (!targets.empty()) fs::create_directory_symlink(fs::absolute(targets), fs::path(pattern) / "Targets", error);
+    if (error) return {};
     return pattern;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string script, game, config;
+    std::string script, game, config, targets;
     bool fresh = false;
     ReplayOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--game" || a == "--frames" || a == "--audio" || a == "--config") && i + 1 < argc) {
+        if ((a == "--game" || a == "--frames" || a == "--audio" || a == "--config" || a == "--targets") && i + 1 < argc) {
             std::string v = argv[++i];
-            (a == "--game" ? game : a == "--frames" ? options.framesFolder : a == "--audio" ? options.audioFile : config) = v;
+            (a == "--game"     ? game
+             : a == "--frames" ? options.framesFolder
+             : a == "--audio"  ? options.audioFile
+             : a == "--config" ? config
+                               : targets) = v;
         } else if (a == "--fresh") {
             fresh = true;
         } else if (a == "--help" || a == "-h") {
@@ -73,7 +80,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (script.empty() || game.empty() || (!config.empty() && !fresh)) {
+    if (script.empty() || game.empty() || ((!config.empty() || !targets.empty()) && !fresh)) {
         std::fputs(replayUsage, stderr);
         return 2;
     }
@@ -89,8 +96,9 @@ int main(int argc, char** argv) {
     absolute(options.audioFile);
     absolute(game);
     absolute(config);
+    absolute(targets);
     if (fresh) {
-        game = makeFreshGameFolder(game, config);
+        game = makeFreshGameFolder(game, config, targets);
         if (game.empty()) {
             std::fputs("cannot make a fresh game folder\n", stderr);
             return 2;

@@ -10,8 +10,8 @@
 #include "platform/platform.h"
 #include "tools/replay/replay_keys.h"
 
-const char* const replayUsage = R"(usage: ranzer-replay SCRIPT --game DIR [--fresh [--config FILE]] [--frames DIR]
-                     [--audio FILE.wav]
+const char* const replayUsage = R"(usage: ranzer-replay SCRIPT --game DIR [--fresh [--config FILE] [--targets DIR]]
+                     [--frames DIR] [--audio FILE.wav]
 
 Runs the game without a window on a virtual clock and feeds it the script's input.
   SCRIPT          the script to run ("-" for standard input)
@@ -21,6 +21,7 @@ Runs the game without a window on a virtual clock and feeds it the script's inpu
                   Target.Cfg and LogFile.Txt it writes there, removed at the end, so a
                   run starts as a first run does and leaves DIR as it was
   --config FILE   with --fresh: starts with a copy of FILE as the game's Target.Cfg
+  --targets DIR   with --fresh: the custom-target pictures of DIR in place of the game's
   --frames DIR    where `png` writes its pictures, made when missing (default: the
                   current folder)
   --audio FILE    writes everything the game played, mixed, as a WAVE file at the end

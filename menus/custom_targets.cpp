@@ -4,7 +4,6 @@
 // folder of thousands of files opens as quickly as one of three.
 #include <cstdio>
 
-#include "core/frame_state.h"
 #include "files/dir_scan.h"
 #include "files/file_names.h"
 #include "files/letter_case.h"
@@ -174,15 +173,10 @@ void drawCustomTargets(Screen* s) {
 
 // A click on a cell that shows a picture chooses it; then the buttons have their turn.
 void updateCustomTargets(Screen* s, uint32_t depth) {
-    frameKey = KeyConsumed;
-    if (depth != 0) return;
-    uint32_t key = getKeyIfAny();
-    if (key == platform::EscapeCharacter) key = 'Q';
-    int32_t x = 0, y = 0;
-    readMousePosition(&x, &y);
-    uint32_t buttons = readMouseButtons();
-    if (clickLatch & LeftButton) {
+    if (depth == 0 && (clickLatch & LeftButton)) {
         clickLatch &= ~LeftButton;
+        int32_t x = 0, y = 0;
+        readMousePosition(&x, &y);
         for (uint32_t cell = 0; cell < PageSize; ++cell)
             if (thumbnailCell[cell].contains(x, y) && topItem + cell < itemCount) {
                 selected = topItem + cell;
@@ -190,7 +184,7 @@ void updateCustomTargets(Screen* s, uint32_t depth) {
                 break;
             }
     }
-    dispatchInput(&reinterpret_cast<MenuScreen*>(s)->widgets, x, y, buttons, key);
+    standardMenuUpdate(s, depth);
 }
 
 void closeCustomTargets(Screen* s) {

@@ -136,28 +136,20 @@ inline std::vector<Bytes> badMasks(uint32_t side) {
             Bytes{'G', 'I', 'F', '8', '9', 'a'}};
 }
 
-// WAVE files that lie: about their format chunk, their data, their rate, channels and bits.
+// WAVE files that lie: about their format chunk, their data, their rate, channels and bits;
+// and two too short to be one.
 inline std::vector<Bytes> lyingWaves() {
     const Bytes good = levelWave(50, 3000);
+    const struct {
+        size_t at, bytes;
+        uint32_t value;
+    } lies[] = {{16, 4, 0xFFFFFFF0u}, {40, 4, 0xFFFFFFFFu}, {24, 4, 0}, {24, 4, 0xFFFFFFFFu}, {22, 2, 9}, {34, 2, 12}};
     std::vector<Bytes> waves;
-    Bytes formatBeyond = good;
-    putLe32(formatBeyond, 16, 0xFFFFFFF0u);
-    waves.push_back(formatBeyond);
-    Bytes dataBeyond = good;
-    putLe32(dataBeyond, 40, 0xFFFFFFFFu);
-    waves.push_back(dataBeyond);
-    Bytes noRate = good;
-    putLe32(noRate, 24, 0);
-    waves.push_back(noRate);
-    Bytes hugeRate = good;
-    putLe32(hugeRate, 24, 0xFFFFFFFFu);
-    waves.push_back(hugeRate);
-    Bytes manyChannels = good;
-    putLe16(manyChannels, 22, 9);
-    waves.push_back(manyChannels);
-    Bytes oddBits = good;
-    putLe16(oddBits, 34, 12);
-    waves.push_back(oddBits);
+    for (const auto& lie : lies) {
+        Bytes wave = good;
+        (lie.bytes == 4 ? putLe32 : putLe16)(wave, lie.at, lie.value);
+        waves.push_back(wave);
+    }
     waves.push_back(Bytes(good.begin(), good.begin() + 44));  // no samples at all
     waves.push_back(Bytes{'R', 'I', 'F', 'F'});
     return waves;

@@ -178,21 +178,24 @@ int32_t weaponReach(int32_t pistolLimit, int32_t shotgunLimit) {
     }
 }
 
+int32_t fieldTargetZone(const FieldTarget& t, int32_t x, int32_t y) {
+    if (!t.rect.contains(x, y)) return 0;
+    // Scenery nearer than the target at P takes the shot, whatever the target's mask.
+    if (!t.NoOcclusion && depthAt(x, y) < static_cast<uint32_t>(t.Depth)) return 0;
+    uint32_t kind = static_cast<uint32_t>(t.Kind);
+    Shape* picture = pictureOf(kind);
+    ShapeSize size{};
+    getShapeSize(picture, &size);
+    uint32_t u = pictureCoordinate(x - t.rect.left, size.width, t.rect.width());
+    uint32_t v = pictureCoordinate(y - t.rect.top, size.height, t.rect.height());
+    return zoneAt(kind, picture, u, v, size.width);
+}
+
 int32_t hitFieldTarget(FixPoint p, const FieldTargetScoring& scoring) {
     int32_t x = p.x >> 16, y = p.y >> 16;
     for (FieldTarget& t : fieldTargets) {
-        if (!occupied(t) || t.State == Leaving) continue;
-        if (!t.rect.contains(x, y)) continue;
-        if (t.Depth > scoring.reach) continue;
-        // Scenery nearer than the target at P takes the shot, whatever the target's mask.
-        if (!t.NoOcclusion && depthAt(x, y) < static_cast<uint32_t>(t.Depth)) continue;
-        uint32_t kind = static_cast<uint32_t>(t.Kind);
-        Shape* picture = pictureOf(kind);
-        ShapeSize size{};
-        getShapeSize(picture, &size);
-        uint32_t u = pictureCoordinate(x - t.rect.left, size.width, t.rect.width());
-        uint32_t v = pictureCoordinate(y - t.rect.top, size.height, t.rect.height());
-        int32_t zone = zoneAt(kind, picture, u, v, size.width);
+        if (!occupied(t) || t.State == Leaving || !t.rect.contains(x, y) || t.Depth > scoring.reach) continue;
+        int32_t zone = fieldTargetZone(t, x, y);
         if (zone == 0) continue;
         if (scoring.zone) zone = scoring.zone(t, zone);
         t.State = Leaving;
@@ -200,7 +203,7 @@ int32_t hitFieldTarget(FixPoint p, const FieldTargetScoring& scoring) {
         if (t.FixedPoints) zone = t.FixedPoints;
         int32_t points = scoring.points ? scoring.points(t, zone) : zone;
         currentPlayer.LastScore += points;
-        playSound(hitSound(kind));
+        playSound(hitSound(static_cast<uint32_t>(t.Kind)));
         startHitEffect(x, y, t.Scale);
         return points;
     }

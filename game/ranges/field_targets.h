@@ -57,6 +57,9 @@ constexpr int32_t UnlimitedReach = INT32_MAX;
 // With bullet drop on, pistols and shotguns reach only so far; rifles always reach.
 int32_t weaponReach(int32_t pistolLimit, int32_t shotgunLimit);
 
+// The zone of the target's score mask (or opaque picture) under world (x, y), 0 where the
+// target is not, or where nearer scenery stands in front of it.
+int32_t fieldTargetZone(const FieldTarget& target, int32_t x, int32_t y);
 // The points of the target P hit, 0 when it hit none: the nearest target within reach,
 // not hidden at P by nearer scenery, whose score mask (or, without one, opaque picture)
 // is under P. The target goes down, LastScore takes the points, the hit is heard and its

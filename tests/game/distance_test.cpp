@@ -3,6 +3,7 @@
 // pattern's four extra chances, the handguns' reach and the code mode's rabbits.
 #include <set>
 
+#include "core/ticks.h"
 #include "game/code_word.h"
 #include "game/layouts/distance_lanes.h"
 #include "sound/sound_effects.h"
@@ -25,39 +26,6 @@ protected:
         clearFieldTargets();
     }
 
-    // What the game spawns by itself over `seconds`, each target checked as it comes up.
-    struct Seen {
-        uint32_t spawned = 0, mostStanding = 0;
-        std::set<int32_t> lanes;
-    };
-    template <typename Check>
-    static Seen watch(uint32_t seconds, Check check) {
-        Seen seen;
-        bool known[FieldTargetSlots] = {};
-        for (uint32_t f = 0; f < seconds * 60 && RoundActive; ++f) {
-            frame();
-            std::set<int32_t> lanesUp;
-            uint32_t standing = 0;
-            for (uint32_t k = 0; k < FieldTargetSlots; ++k) {
-                const FieldTarget& t = fieldTargets[k];
-                if (t.MotionKind == FreeSlot) {
-                    known[k] = false;
-                    continue;
-                }
-                ++standing;
-                EXPECT_TRUE(lanesUp.insert(t.Spot).second) << "two targets in lane " << t.Spot;
-                bool fresh = t.State == Appearing && t.counter <= 2;
-                if (fresh && !known[k]) {
-                    ++seen.spawned;
-                    seen.lanes.insert(t.Spot);
-                    check(t, distanceLanes[t.Spot]);
-                }
-                known[k] = t.State == Appearing ? known[k] || fresh : true;
-            }
-            if (standing > seen.mostStanding) seen.mostStanding = standing;
-        }
-        return seen;
-    }
 };
 
 int32_t forTheLane(int32_t lifetime, int32_t points) {
@@ -67,7 +35,8 @@ int32_t forTheLane(int32_t lifetime, int32_t points) {
 TEST_F(DistanceRange, RabbitsRunHalfTheirLaneAndStayLongerFarOut) {
     playing(0);
     TimeLeftTicks = 100000;  // time enough to see many
-    Seen seen = watch(120, [](const FieldTarget& t, const DistanceLane& lane) {
+    Seen seen = watch(120, [](const FieldTarget& t) {
+        const DistanceLane& lane = distanceLanes[t.Spot];
         bool right = t.MotionKind == RunRight;
         EXPECT_TRUE(right || t.MotionKind == RunLeft);
         EXPECT_EQ(t.Kind, static_cast<int32_t>(right ? RabbitRunningRight : RabbitRunningLeft));
@@ -88,12 +57,13 @@ TEST_F(DistanceRange, RabbitsRunHalfTheirLaneAndStayLongerFarOut) {
     });
     EXPECT_GT(seen.spawned, 20u);
     EXPECT_EQ(seen.mostStanding, 2u);
-    EXPECT_GT(seen.lanes.size(), 10u) << "lanes near and far";
+    EXPECT_GT(seen.spots.size(), 10u) << "lanes near and far";
 }
 
 TEST_F(DistanceRange, ThePrairieDogsComeUpThreeAtATimeAtHalfTheLanesScale) {
     playing(2);
-    Seen seen = watch(50, [](const FieldTarget& t, const DistanceLane& lane) {
+    Seen seen = watch(50, [](const FieldTarget& t) {
+        const DistanceLane& lane = distanceLanes[t.Spot];
         EXPECT_EQ(t.Kind, static_cast<int32_t>(PrairieDog));
         EXPECT_EQ(t.MotionKind, PopUp);
         EXPECT_EQ(t.Scale, lane.scale / 2);
@@ -111,7 +81,8 @@ TEST_F(DistanceRange, TheOneShotTargetRunsOnTheSevenFarthestLanes) {
     std::set<int32_t> lanes;
     for (int round = 0; round < 40; ++round) {
         playing(1);
-        Seen seen = watch(1, [&](const FieldTarget& t, const DistanceLane& lane) {
+        Seen seen = watch(1, [&](const FieldTarget& t) {
+            const DistanceLane& lane = distanceLanes[t.Spot];
             bool right = t.MotionKind == RunRight;
             EXPECT_EQ(t.Kind, static_cast<int32_t>(right ? OneShotRunningRight : OneShotRunningLeft));
             EXPECT_EQ(t.Scale, lane.scale * 4 / 5);
@@ -206,7 +177,8 @@ TEST_F(DistanceRange, TheCodeModeSendsOtherFiguresAtAQuarterOfTheLanesScale) {
     playing(0);
     TimeLeftTicks = 100000;
     std::set<int32_t> kinds;
-    Seen seen = watch(60, [&](const FieldTarget& t, const DistanceLane& lane) {
+    Seen seen = watch(60, [&](const FieldTarget& t) {
+        const DistanceLane& lane = distanceLanes[t.Spot];
         bool right = t.MotionKind == RunRight;
         std::set<int32_t> allowed = right ? std::set<int32_t>{16, 20} : std::set<int32_t>{15, 17, 18, 19};
         EXPECT_TRUE(allowed.count(t.Kind)) << "kind " << t.Kind << (right ? " running right" : " running left");

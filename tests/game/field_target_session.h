@@ -2,6 +2,7 @@
 // depth and size, and decoys out of the way that keep a range from spawning its own.
 #pragma once
 #include <cstdint>
+#include <set>
 
 #include "core/screen_stack.h"
 #include "game/fixed_point.h"
@@ -38,6 +39,35 @@ protected:
     static uint32_t advanceBy(uint32_t ticks) {
         frameTicks = ticks;
         return advanceFieldTargets(0);
+    }
+    // What the range spawns by itself over `seconds` of frames, each target checked as it
+    // comes up; no two targets ever stand on one spot.
+    struct Seen {
+        uint32_t spawned = 0, mostStanding = 0;
+        std::set<int32_t> spots;
+    };
+    template <typename Check>
+    static Seen watch(uint32_t seconds, Check check) {
+        Seen seen;
+        for (uint32_t f = 0; f < seconds * 60 && RoundActive; ++f) {
+            frame();
+            std::set<int32_t> spotsTaken;
+            uint32_t standing = 0;
+            for (uint32_t k = 0; k < FieldTargetSlots; ++k) {
+                const FieldTarget& t = fieldTargets[k];
+                if (t.MotionKind == FreeSlot) continue;
+                ++standing;
+                EXPECT_TRUE(spotsTaken.insert(t.Spot).second) << "two targets on spot " << t.Spot;
+                // Targets spawn after the others moved on: only a new one has not moved yet.
+                if (t.State == Appearing && t.counter == 0) {
+                    ++seen.spawned;
+                    seen.spots.insert(t.Spot);
+                    check(t);
+                }
+            }
+            if (standing > seen.mostStanding) seen.mostStanding = standing;
+        }
+        return seen;
     }
     static FixPoint at(int32_t x, int32_t y) { return {toFix(x), toFix(y)}; }
     // The frame's pixel over world (x, y) at zoom 1.

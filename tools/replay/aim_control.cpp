@@ -6,7 +6,6 @@
 
 #include "game/fixed_point.h"
 #include "game/gameplay.h"
-#include "game/ranges/indoor.h"
 #include "game/shooter.h"
 #include "platform/platform.h"
 
@@ -34,9 +33,10 @@ void AimControl::begin(double x, double y, double within) {
     failure_.clear();
 }
 
-void AimControl::beginAtTarget(double within) {
+void AimControl::beginAtTarget(TargetChoice choice, double within) {
     begin(0, 0, within);
     atTarget_ = true;
+    choice_ = choice;
 }
 
 AimControl::Progress AimControl::step() {
@@ -45,22 +45,28 @@ AimControl::Progress AimControl::step() {
         failure_ = "no round runs";
         return Progress::Failed;
     }
-    if (atTarget_) {
-        x_ = TargetX;
-        y_ = TargetY;
-    }
-    int32_t errorX = x_ - shot.x, errorY = y_ - shot.y;
-    bool placed = !atTarget_ || !NewTargetRequest;
-    if (placed && std::abs(errorX) <= within_ && std::abs(errorY) <= within_) return Progress::Reached;
+    // A moving target is met where a shot fired now would strike it, and steered for where
+    // the next frame's shot must go.
+    FixPoint now{x_, y_}, next{x_, y_};
+    bool placed = !atTarget_ || (rangeTargetPoint(choice_, 0, &now) && rangeTargetPoint(choice_, 1, &next));
     int32_t body = bodyFactor();
     int32_t perPixelX = fixMul(fixMul(FixOne, AimRateX), body), perPixelY = fixMul(fixMul(FixOne, AimRateY), body);
-    int32_t dx = perPixelX ? pixelsFor(errorX, perPixelX, ScreenWidth / 2) : 0;
-    int32_t dy = perPixelY ? pixelsFor(errorY, perPixelY, ScreenHeight / 2) : 0;
-    if (placed && dx == 0 && dy == 0) return Progress::Reached;
+    auto pixels = [&](FixPoint to, int32_t* dx, int32_t* dy) {
+        *dx = perPixelX ? pixelsFor(to.x - shot.x, perPixelX, ScreenWidth / 2) : 0;
+        *dy = perPixelY ? pixelsFor(to.y - shot.y, perPixelY, ScreenHeight / 2) : 0;
+    };
+    int32_t dx = 0, dy = 0;
+    pixels(now, &dx, &dy);
+    bool close = std::abs(now.x - shot.x) <= within_ && std::abs(now.y - shot.y) <= within_;
+    if (placed && (close || (dx == 0 && dy == 0))) return Progress::Reached;
+    pixels(next, &dx, &dy);
     if (++frames_ > MaxFrames) {
         char text[120];
-        std::snprintf(text, sizeof text, "the shot point stayed at %.2f, %.2f for %u frames", shot.x / 65536.0,
-                      shot.y / 65536.0, MaxFrames);
+        if (placed)
+            std::snprintf(text, sizeof text, "the shot point stayed at %.2f, %.2f for %u frames", shot.x / 65536.0,
+                          shot.y / 65536.0, MaxFrames);
+        else
+            std::snprintf(text, sizeof text, "no target came up to aim at in %u frames", MaxFrames);
         failure_ = text;
         return Progress::Failed;
     }

@@ -57,8 +57,11 @@ the end of a line are dropped. Time passes only in `wait`, `click`, `aim` and `a
                         point (aim and sway) lies within WITHIN world units (default 1) of
                         world point (X, Y), or as near as a pixel of mouse movement gets;
                         the next trigger pull fires there. Fails after 10 s of frames
-  aim-target [WITHIN]   the same, at the centre of the Indoor range's target wherever it
-                        stands (the steel plates come up at places of their own choosing)
+  aim-target [innocent|opponent] [WITHIN]
+                        the same, at the range's target wherever it stands or flies: the
+                        Indoor target's centre, the first clay pigeon in flight, or the best
+                        spot of the nearest field target standing up (of that kind, in the
+                        Simulator) that nothing nearer hides; waits for one to come up
   quit                  end the script here
 Key names: Escape Enter Space Tab Backspace Shift Ctrl Alt RightCtrl RightAlt Up Down
 Left Right Home End PageUp PageDown Insert Delete Pause F1-F12 A-Z 0-9 Minus Equals Comma
@@ -82,7 +85,7 @@ constexpr Arity arities[] = {
     {"mark", 0, 0},  {"expect-pixel", 3, 3}, {"expect-hash", 1, 1},
     {"expect-changed", 4, 4}, {"expect-unchanged", 4, 4}, {"expect-text", 2, -1}, {"expect-no-text", 2, -1},
     {"expect-line", 2, -1}, {"expect-no-line", 2, -1}, {"expect-song", 1, 1}, {"expect-sound", 1, 1},
-    {"expect-no-sound", 1, 1}, {"aim", 2, 3}, {"aim-target", 0, 1}, {"quit", 0, 0},
+    {"expect-no-sound", 1, 1}, {"aim", 2, 3}, {"aim-target", 0, 2}, {"quit", 0, 0},
 };
 
 const Arity* findCommand(const std::string& name) {
@@ -304,10 +307,15 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
     } else if (op == "aim" || op == "aim-target") {
         if (!aiming_) {
             aiming_ = true;
+            TargetChoice choice = TargetChoice::Any;
             size_t withinAt = op == "aim" ? 3 : 1;
+            if (op == "aim-target" && c.words.size() > 1 && (arg(1) == "innocent" || arg(1) == "opponent")) {
+                choice = arg(1) == "innocent" ? TargetChoice::Innocent : TargetChoice::Opponent;
+                withinAt = 2;
+            }
             double within = c.words.size() > withinAt ? std::atof(arg(withinAt).c_str()) : 1.0;
             if (op == "aim") aim_.begin(std::atof(arg(1).c_str()), std::atof(arg(2).c_str()), within);
-            else aim_.beginAtTarget(within);
+            else aim_.beginAtTarget(choice, within);
         }
         AimControl::Progress progress = aim_.step();
         if (progress == AimControl::Progress::Steering) return false;

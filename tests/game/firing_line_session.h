@@ -56,6 +56,9 @@ inline bool onSteel(uint32_t u, uint32_t v) {
     return std::hypot(u + 0.5 - SteelSize / 2.0, v + 0.5 - SteelSize / 2.0) < 15;
 }
 
+// A picture standing in for one from the player's targets folder, outside the game's numbers.
+constexpr uint32_t CustomFaceResource = 1900, CustomWidth = 50, CustomHeight = 40;
+
 // Where the fixture's panel pictures stand.
 struct At {
     int16_t x, y;
@@ -165,6 +168,14 @@ inline void writeFixture(const std::string& path) {
     w.beginGroup(0, 1667);
     w.addCompressed(solid(40, 40, 7, FartherAt.x, FartherAt.y));
     w.addCompressed(solid(40, 40, 7, NearerAt.x, NearerAt.y));
+    // A picture of the player's own: its left half clear, its right half opaque.
+    w.beginGroup(0, CustomFaceResource);
+    {
+        Bytes pixels;
+        for (uint32_t v = 0; v < CustomHeight; ++v)
+            for (uint32_t u = 0; u < CustomWidth; ++u) pixels.push_back(u < CustomWidth / 2 ? 0 : 3);
+        w.addCompressed(picture(CustomWidth, CustomHeight, 0, 0, pixels));
+    }
     w.beginGroup(0, 1704);
     w.addCompressed(solid(PaperSize, PaperSize, 2));
     w.addCompressed(paperMask());

@@ -3,10 +3,12 @@
 // moving face and the distance steppers.
 #include <set>
 
+#include "files/resource_file.h"
 #include "game/custom_target.h"
 #include "game/fixed_point.h"
 #include "game/layouts/indoor_range.h"
 #include "game/ranges/indoor.h"
+#include "graphics/shapes.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_numbers.h"
 #include "tests/game/firing_line_session.h"
@@ -87,6 +89,68 @@ TEST_F(IndoorRange, ZonesScoreByTheDistanceOfTheFace) {
         EXPECT_EQ(currentPlayer.LastScore, c.points) << "face " << c.u << ", " << c.v << " at " << c.distance;
         EXPECT_EQ(HoleCount, c.hole ? 1u : 0u) << "face " << c.u << ", " << c.v << " at " << c.distance;
     }
+}
+
+class CustomFace : public IndoorRange {
+protected:
+    void SetUp() override {
+        IndoorRange::SetUp();
+        initShapeFromResource(&face_, &gameResources, CustomFaceResource);
+        customTarget.face = &face_;
+    }
+    void TearDown() override {
+        if (customTarget.mask) freeHandle(customTarget.mask);
+        customTarget = CustomTargetSettings{};
+        freeShape(&face_);
+        IndoorRange::TearDown();
+    }
+    // Zone 7 in the mask's top half, 255 (a hit, no points) in its bottom half.
+    static void giveMask() {
+        customTarget.mask = allocHandle(CustomWidth * CustomHeight, 0);
+        uint8_t* zones = deref(customTarget.mask);
+        for (uint32_t v = 0; v < CustomHeight; ++v)
+            for (uint32_t u = 0; u < CustomWidth; ++u) zones[v * CustomWidth + u] = v < CustomHeight / 2 ? 7 : 255;
+    }
+    static void shootFace(uint32_t u, uint32_t v) {
+        frame();
+        aimAtFace(u, v, CustomWidth, CustomHeight);
+        shoot();
+    }
+
+private:
+    Shape face_{};
+};
+
+TEST_F(CustomFace, APictureOfTheirOwnScoresByItsMaskOrElseByItsOpaquePixels) {
+    struct Case {
+        bool mask;
+        uint32_t game, u, v;
+        int32_t points;
+    } cases[] = {
+        {true, 0, 10, 5, 7 * 115 / 5},   // the mask's zone, clear pixel or not
+        {true, 1, 40, 5, 7 * 115 / 5},
+        {true, 0, 40, 30, 0},            // zone 255
+        {false, 0, 40, 30, 115 / 5},     // no mask: an opaque pixel is zone 1
+        {false, 0, 10, 30, 0},           // and a clear one a miss
+    };
+    for (const Case& c : cases) {
+        if (c.mask && !customTarget.mask) giveMask();
+        if (!c.mask && customTarget.mask) {
+            freeHandle(customTarget.mask);
+            customTarget.mask = nullptr;
+        }
+        open(Indoor, c.game, SelectiveRifle);
+        start();
+        shootFace(c.u, c.v);
+        EXPECT_EQ(currentPlayer.LastScore, c.points) << "face " << c.u << ", " << c.v << (c.mask ? " by its mask" : "");
+    }
+}
+
+TEST_F(CustomFace, SpeedShootingKeepsToItsSteelPlates) {
+    open(Indoor, 2, SelectiveRifle);
+    start();
+    frame();
+    EXPECT_EQ(TargetRect.width(), static_cast<int32_t>((2 * SteelSize << 16) / DistanceCode * 16 >> 16));
 }
 
 TEST_F(IndoorRange, TheFaceIsDrawnAtSixteenOverTheDistanceCentredOnItsPlace) {

@@ -130,8 +130,7 @@ void drawFrame() {
     Rect scene{ViewX, ViewY, ViewX + WorldWidth * z, ViewY + WorldHeight * z};
     drawShapeScaled(gameplayPicture(ScenePictures, SceneNumber), &scene);
     for (uint32_t k = 0; k < 3; ++k) {
-        const Rect& r = targets[k].world;
-        Rect screen{r.left * z + ViewX, r.top * z + ViewY, r.right * z + ViewX, r.bottom * z + ViewY};
+        Rect screen = worldToScreen(targets[k].world, Zoom);
         drawShapeDepthMasked(gameplayPicture(FieldTargetPictures, k), &screen, targets[k].depth);
     }
     drawWeapon();

@@ -220,7 +220,7 @@ void drawIndoorTarget(uint32_t zoom) {
     int32_t left = (TargetX >> 16) - w / 2, top = (TargetY >> 16) - h / 2;
     TargetRect = Rect{left, top, left + w, top + h};
     int32_t z = static_cast<int32_t>(zoom);
-    Rect screen{left * z + ViewX, top * z + ViewY, (left + w) * z + ViewX, (top + h) * z + ViewY};
+    Rect screen = worldToScreen(TargetRect, zoom);
     drawShapeScaled(face, &screen);
     for (uint32_t k = 0; k < HoleCount; ++k) {
         const BulletHole& hole = Holes[k];

@@ -1,7 +1,8 @@
 // A whole frame of the firing line in its heaviest case, drawn by the firing line's own
-// code: a Simulator scene through the telescope at zoom 3, three targets drawn over the
-// scene's depth map, the telescope's view of the held weapon over all, and the head-up
-// display; against the floor of the memory it writes, filling the frame once.
+// code: a Simulator scene through the telescope at zoom 3, all five field targets drawn
+// over the scene's depth map with two clay pigeons in flight, the telescope's view of the
+// held weapon over all, and the head-up display; against the floor of the memory it
+// writes, filling the frame once.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,6 +20,9 @@
 #include "game/fixed_point.h"
 #include "game/gameplay.h"
 #include "game/gameplay_pictures.h"
+#include "game/layouts/clay_pigeons.h"
+#include "game/ranges/clay_pigeons.h"
+#include "game/ranges/field_targets.h"
 #include "game/scenery.h"
 #include "game/shooter.h"
 #include "graphics/display.h"
@@ -37,6 +41,7 @@ constexpr uint32_t Zoom = 3;
 constexpr uint32_t SimulatorScene = 2;
 constexpr uint32_t Weapon = 17;  // the Selective Rifle, magnifying three times
 constexpr uint32_t TargetWidth = 160, TargetHeight = 220;
+constexpr uint32_t PigeonWidth = 140, PigeonHeight = 38;
 
 
 // A picture resource whose pixel at (x, y) is index(x, y); 0 is transparent.
@@ -57,8 +62,8 @@ Bytes depthMap() {
     return m;
 }
 
-// The scene, opaque and busy; three keyed figures; the telescope's view, dark but for its
-// round field around the sight; the cartridge icon.
+// The scene, opaque and busy; five keyed figures; keyed clay pigeons; the telescope's
+// view, dark but for its round field around the sight; the cartridge icon.
 void writeFixture(const std::string& path) {
     authoring::ResourceWriter w;
     auto one = [&](uint32_t number, const Bytes& data) {
@@ -78,24 +83,59 @@ void writeFixture(const std::string& path) {
         return uint8_t(dx * dx + dy * dy < 200 * 200 ? 0 : 1 + (u + v) % 3);
     }));
     w.beginGroup(0, 1708);
-    for (uint32_t k = 0; k < 3; ++k)
+    for (uint32_t k = 0; k < FieldTargetSlots; ++k)
         w.addStored(picture(TargetWidth, TargetHeight, [k](uint32_t u, uint32_t v) {
             bool margin = u < TargetWidth / 8 || u >= TargetWidth * 7 / 8 || v < TargetHeight / 8;
             return uint8_t(margin ? 0 : 1 + (u * 31 + v * 17 + k) % 250);
         }));
+    w.beginGroup(0, 1741);
+    for (uint32_t k = 0; k < PigeonPictureCount; ++k)
+        w.addStored(picture(PigeonWidth, PigeonHeight, [k](uint32_t u, uint32_t v) {
+            int dx = int(u) - int(PigeonWidth) / 2, dy = (int(v) - int(PigeonHeight) / 2) * 4;
+            return uint8_t(dx * dx + dy * dy < 70 * 70 ? 1 + (u + v + k) % 250 : 0);
+        }));
     w.writeFile(path, authoring::ByteOrder::Little);
 }
 
-// Three opponents near the aim, the nearest in front, as the Simulator spawns them.
+// Five figures standing around the aim, nearest first as the slots keep them, and two
+// pigeons crossing in front of them.
 struct Standing {
     Rect world;
-    uint32_t depth;
+    int32_t depth;
 };
-constexpr Standing targets[] = {
-    {{560, 150, 704, 348}, 200},
-    {{470, 180, 614, 378}, 140},
-    {{610, 200, 754, 398}, 105},
+constexpr Standing targets[FieldTargetSlots] = {
+    {{610, 200, 754, 398}, 105}, {{650, 170, 794, 368}, 120}, {{470, 180, 614, 378}, 140},
+    {{520, 160, 664, 358}, 170}, {{560, 150, 704, 348}, 200},
 };
+
+void standTargets() {
+    for (uint32_t k = 0; k < FieldTargetSlots; ++k) {
+        FieldTarget& t = fieldTargets[k];
+        t = FieldTarget{};
+        t.rect = targets[k].world;
+        t.width = t.rect.width();
+        t.height = t.rect.height();
+        t.Depth = targets[k].depth;
+        t.Scale = FixOne;
+        t.Kind = static_cast<int32_t>(k);
+        t.State = Shown;
+        t.MotionKind = Rise;
+        t.Lifetime = 1000;
+    }
+}
+
+void throwPigeons() {
+    for (uint32_t k = 0; k < PigeonSlots; ++k) {
+        PigeonSlot& p = pigeons[k];
+        p = PigeonSlot{};
+        p.x = toFix(560 + 80 * static_cast<int32_t>(k));
+        p.y = toFix(260 + 30 * static_cast<int32_t>(k));
+        p.z = toFix(40);
+        p.frame = toFix(3 + 5 * static_cast<int32_t>(k));
+        p.colourOffset = k ? toFix(PigeonSeriesFrames) : 0;
+        p.PigeonState = PigeonFlying;
+    }
+}
 
 void openFrame(uint32_t depth) {
     if (pixelDepth != depth || !frameBase) {
@@ -122,6 +162,8 @@ void enterTheRound() {
     RoundsLoaded = 17;
     TimeLeftTicks = 2000;
     currentPlayer.LastScore = 1234;
+    standTargets();
+    throwPigeons();
 }
 
 void drawFrame() {
@@ -129,10 +171,8 @@ void drawFrame() {
     const int32_t z = Zoom;
     Rect scene{ViewX, ViewY, ViewX + WorldWidth * z, ViewY + WorldHeight * z};
     drawShapeScaled(gameplayPicture(ScenePictures, SceneNumber), &scene);
-    for (uint32_t k = 0; k < 3; ++k) {
-        Rect screen = worldToScreen(targets[k].world, Zoom);
-        drawShapeDepthMasked(gameplayPicture(FieldTargetPictures, k), &screen, targets[k].depth);
-    }
+    drawPigeons(Zoom);
+    drawFieldTargets(Zoom);
     drawWeapon();
     drawDisplay();
 }
@@ -194,9 +234,9 @@ int main(int argc, char** argv) {
     for (const char* depth : {"16", "8"}) {
         const std::string d = depth, frame = d == "16" ? "RGB565 (600 KB)" : "8-bit (300 KB)";
         reporter.printRatio("a whole firing-line frame, " + frame +
-                                ": a 1200x600 Simulator scene stretched to zoom 3, three keyed 160x220 targets drawn "
-                                "depth-masked to 432x594, the telescope's 640x480 keyed view, the head-up display; "
-                                "against filling the frame once",
+                                ": a 1200x600 Simulator scene stretched to zoom 3, five keyed 160x220 targets drawn "
+                                "depth-masked to 432x594, two keyed clay pigeons stretched to 174x45, the telescope's "
+                                "640x480 keyed view, the head-up display; against filling the frame once",
                             "Frame" + d, "Fill" + d);
     }
     releaseGameplayPictures();

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # A replay script run twice ends well both times, prints the same frame hashes and mixes
 # the same audio.
-# Usage: replay_determinism_test.sh REPLAY_BINARY GAME_FOLDER SCRIPT
+# Usage: replay_determinism_test.sh REPLAY_BINARY GAME_FOLDER SCRIPT [REPLAY_OPTIONS...]
 set -uo pipefail
 replay=$1 game=$2 script=$3
+shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for run in 1 2; do
   mkdir -p "$work/$run"
-  "$replay" "$script" --game "$game" --frames "$work/$run" --audio "$work/$run/audio.wav" \
+  "$replay" "$script" --game "$game" --frames "$work/$run" --audio "$work/$run/audio.wav" "$@" \
       >"$work/$run/out.txt" 2>"$work/$run/err.txt"
   status=$?
   echo "run $run: exit $status"

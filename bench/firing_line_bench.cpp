@@ -119,7 +119,7 @@ void standTargets() {
         t.Scale = FixOne;
         t.Kind = static_cast<int32_t>(k);
         t.State = Shown;
-        t.MotionKind = Rise;
+        t.MotionKind = RiseUp;
         t.Lifetime = 1000;
     }
 }

@@ -42,9 +42,9 @@ constexpr uint32_t ScoreMaskHeader = 8;
 constexpr bool isInnocent(uint32_t kind) { return kind >= FirstInnocent && kind < FirstInnocent + InnocentKinds; }
 constexpr bool isCodeModeKind(uint32_t kind) { return kind >= CodeRunningLeft0; }
 
-enum MotionKind : int32_t {
+enum FieldMotion : uint32_t {
     FreeSlot = 0,
-    Rise = 1,           // comes up from behind cover, feet on y
+    RiseUp = 1,         // comes up from behind cover, feet on y
     SlideOutRight = 2,  // slides out to the right from behind cover whose edge is at x
     SlideOutLeft = 3,   // slides out to the left
     RunLeft = 4,        // comes up, then runs left along its lane
@@ -61,7 +61,7 @@ struct SpawnRecord {
     int32_t x, y;
     int32_t depth;
     int32_t scale;
-    int32_t motionKind;
+    uint32_t motionKind;  // FieldMotion
     int32_t fixedPoints;
     int32_t noOcclusion;
 };

@@ -23,7 +23,7 @@ struct FieldTarget {
     int32_t FixedPoints;
     int32_t endX, startX;  // a running target's way
     int32_t Lifetime;      // ticks shown, or taken to run
-    int32_t MotionKind;    // FreeSlot when the slot is free
+    uint32_t MotionKind;   // FieldMotion; FreeSlot when the slot is free
 };
 
 constexpr uint32_t FieldTargetSlots = 5;

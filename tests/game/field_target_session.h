@@ -22,7 +22,7 @@ protected:
     // A target of that kind, come up whole and standing, at twice its picture size unless
     // told otherwise.
     static FieldTarget& standing(int32_t x, int32_t feet, int32_t depth, uint32_t kind = 0, int32_t spot = 0,
-                                 int32_t motion = Rise, int32_t noOcclusion = 0, int32_t scale = 2 * FixOne) {
+                                 uint32_t motion = RiseUp, int32_t noOcclusion = 0, int32_t scale = 2 * FixOne) {
         int32_t slot = spawnFieldTarget(SpawnRecord{x, feet, depth, scale, motion, 0, noOcclusion}, spot, kind);
         EXPECT_NE(slot, NoSlot) << "a free slot for the target at " << x << ", " << feet;
         FieldTarget& t = fieldTargets[slot == NoSlot ? 0 : slot];
@@ -34,7 +34,7 @@ protected:
     // Targets the size of a pixel in the far corner of the world, up for good, so that a
     // range keeping at most n targets up spawns none of its own.
     static void decoys(uint32_t n) {
-        for (uint32_t k = 0; k < n; ++k) standing(1195, 599, 250, 12, 100 + static_cast<int32_t>(k), Rise, 1, FixOne / 20);
+        for (uint32_t k = 0; k < n; ++k) standing(1195, 599, 250, 12, 100 + static_cast<int32_t>(k), RiseUp, 1, FixOne / 20);
     }
     static uint32_t advanceBy(uint32_t ticks) {
         frameTicks = ticks;

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(FieldTargets, ASpawnTakesTheLastFreeSlotAndNeverASpotThatIsTaken) {
-    SpawnRecord r{600, 300, 100, FixOne, Rise, 0, 0};
+    SpawnRecord r{600, 300, 100, FixOne, RiseUp, 0, 0};
     EXPECT_EQ(spawnFieldTarget(r, 7, 0), 4);
     EXPECT_EQ(spawnFieldTarget(r, 8, 0), 3);
     EXPECT_EQ(spawnFieldTarget(r, 7, 1), NoSlot) << "spot 7 is taken";
@@ -43,11 +43,11 @@ TEST_F(FieldTargets, ASpawnTakesTheLastFreeSlotAndNeverASpotThatIsTaken) {
 
 TEST_F(FieldTargets, TargetsComeUpFromTheirFeetOrSlideOutFromTheirEdge) {
     struct Case {
-        int32_t motion;
+        uint32_t motion;
         Rect spawned, after5, up;
     } cases[] = {
         // A kind-0 picture at scale 2 is 40 x 80; spawned at x 100, feet at 300.
-        {Rise, {80, 300, 120, 300}, {80, 280, 120, 300}, {80, 220, 120, 300}},
+        {RiseUp, {80, 300, 120, 300}, {80, 280, 120, 300}, {80, 220, 120, 300}},
         {SlideOutRight, {100, 220, 100, 300}, {100, 220, 110, 300}, {100, 220, 140, 300}},
         {SlideOutLeft, {100, 220, 100, 300}, {90, 220, 100, 300}, {60, 220, 100, 300}},
         {RunRight, {80, 300, 120, 300}, {80, 280, 120, 300}, {80, 220, 120, 300}},
@@ -115,7 +115,7 @@ TEST_F(FieldTargets, SortingPutsTheNearestFirstAndLeavesFreeSlotsFree) {
     for (uint32_t k = 0; k < FieldTargetSlots; ++k) {
         fieldTargets[k].Depth = depths[k];
         fieldTargets[k].Spot = static_cast<int32_t>(k);
-        fieldTargets[k].MotionKind = depths[k] ? Rise : FreeSlot;
+        fieldTargets[k].MotionKind = depths[k] ? RiseUp : FreeSlot;
     }
     sortFieldTargets();
     EXPECT_EQ(fieldTargets[0].Depth, 50);
@@ -187,7 +187,7 @@ TEST_F(FieldTargets, NearerSceneryTakesTheShotBeforeTheMaskIsRead) {
     };
     for (const Case& c : cases) {
         clearFieldTargets();
-        standing(600, 440, c.depth, 0, 0, Rise, c.noOcclusion);
+        standing(600, 440, c.depth, 0, 0, RiseUp, c.noOcclusion);
         EXPECT_EQ(hitFieldTarget(at(605, c.y), anyReach) != 0, c.hit)
             << "depth " << c.depth << (c.noOcclusion ? " never hidden" : "") << " at y " << c.y;
     }
@@ -244,7 +244,7 @@ TEST_F(FieldTargets, NearerTargetsAreDrawnOverFartherOnesAndSceneryHidesWhatIsBe
     // the counter; kind 3 never hidden, in front of the counter.
     standing(600, 390, 200, 1, 1);
     standing(610, 440, 100, 2, 2);
-    standing(800, 440, 100, 3, 3, Rise, 1);
+    standing(800, 440, 100, 3, 3, RiseUp, 1);
     sortFieldTargets();
     frame();
     auto shown = &shownAt;

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         makeSoundSeeds(seeds);
         makeFileSeeds(seeds);
         makeUninstallSeeds(seeds);
+        makeCustomTargetSeeds(seeds);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz_seed_corpora: %s\n", e.what());
         return 1;

@@ -29,3 +29,4 @@ void makeMovieSeeds(const SeedFolder& seeds);      // flic, flic-frame
 void makeSoundSeeds(const SeedFolder& seeds);      // sound, iff
 void makeFileSeeds(const SeedFolder& seeds);       // resource, config
 void makeUninstallSeeds(const SeedFolder& seeds);  // log, strings
+void makeCustomTargetSeeds(const SeedFolder& seeds);  // custom-target

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "core/errors.h"
-#include "core/memory_inspect.h"
 #include "game/custom_target.h"
 #include "graphics/shapes.h"
 #include "menus/layouts/custom_targets_layout.h"
@@ -15,6 +14,7 @@
 #include "sound/sound_numbers.h"
 #include "tests/menus/menu_session.h"
 #include "tests/menus/target_files.h"
+#include "tests/support/held_memory.h"
 #include "widgets/shared_button_layout.h"
 #include "widgets/widgets.h"
 #include "game/ranges/indoor.h"
@@ -25,22 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace target_files;
-
-// What the memory manager holds: every block in use or purged, and the bytes of those in
-// use. A leak leaves more of them.
-struct Held {
-    size_t blocks = 0, bytes = 0;
-};
-Held heldMemory() {
-    MemoryView v = inspectMemory();
-    Held h;
-    for (const HandleRecord* r = v.lowSentinel->next; r != v.highSentinel; r = r->next) {
-        ++h.blocks;
-        h.bytes += r->size;
-    }
-    for (const HandleRecord* r = v.purgedList->next; r != v.purgedList; r = r->next) ++h.blocks;
-    return h;
-}
 
 class CustomTargets : public MenuSession {
 protected:
@@ -374,9 +358,9 @@ TEST_F(CustomTargets, DamagedLyingAndEnormousFilesNeitherCrashNorLeak) {
         frames(2);
     };
     everyPicture();  // the first time round loads what stays loaded: fonts, pictures, sounds
-    Held before = heldMemory();
+    HeldMemory before = heldMemory();
     everyPicture();
-    Held after = heldMemory();
+    HeldMemory after = heldMemory();
     EXPECT_EQ(after.blocks, before.blocks) << "blocks left behind by the bad files";
     EXPECT_TRUE(onTop(Shown::FiringLine)) << topName();
 }
@@ -385,10 +369,10 @@ TEST_F(CustomTargets, ThousandsOfFilesOpenAtOnceAndOnlyTheShownPageIsRead) {
     const int files = 2403;
     const Bytes picture = authoring::encodeGif(solidPicture(256, 256, 1));
     for (int k = 0; k < files; ++k) put("Target" + std::to_string(k) + ".gif", picture);
-    Held before = heldMemory();
+    HeldMemory before = heldMemory();
     open();
     EXPECT_EQ(redCells(), 8);
-    Held shown = heldMemory();
+    HeldMemory shown = heldMemory();
     // Each thumbnail is 128 KB in 16 bits: every one read would be 300 MB.
     EXPECT_LT(shown.bytes - before.bytes, size_t{16} << 20) << "more than the shown page was read";
     for (int page = 0; page < files / thumbnailCells; ++page) nextPage();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/graphics/media_fixtures.h"
+#include "tests/menus/target_files.h"
 #include "tools/authoring/bmp_writer.h"
 #include "tools/authoring/flc_writer.h"
 #include "tools/authoring/gif_writer.h"
@@ -54,6 +55,45 @@ TEST(MediaTool, SaysWhatTheGameTakesAndWhy) {
         for (const std::string& text : c.said) EXPECT_NE(result.output.find(text), std::string::npos) << result.output;
     }
     EXPECT_EQ(mediaTool("").status, 2);
+}
+
+// Beside a picture of the targets folder it looks for what the game takes along, and says
+// why it takes it or not; and why a picture too large is refused.
+TEST(MediaTool, TellsWhatComesAlongWithATargetPictureAndWhy) {
+    using namespace target_files;
+    TempFolder folder;
+    writeFileBytes(folder.file("Bear.gif"), encodeGif(ringFace(30)));
+    writeFileBytes(folder.file("Masks/bear.bmp"), encodeBmp8(solidPicture(29, 30, 4)));
+    writeFileBytes(folder.file("Bear1.wav"), levelWave(500, 1000));
+    writeFileBytes(folder.file("Bear2.wav"), lyingWaves()[0]);
+    writeFileBytes(folder.file("Wide.bmp"), encodeBmp8(solidPicture(2049, 2, 4), BmpCompression::Rle8));
+    writeFileBytes(folder.file("Masks/Wide.bmp"), encodeBmp8(solidPicture(2049, 2, 4)));
+    writeFileBytes(folder.file("Owl.gif"), encodeGif(ringFace(30)));
+    writeFileBytes(folder.file("Masks/Owl.BMP"), encodeBmp8(halvesMask(30, 2, 8)));
+    writeFileBytes(folder.file("Vast.gif"), Bytes(size_t{17} << 20, 'G'));
+    struct Case {
+        const char* file;
+        int status;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"Bear.gif", 0,
+         {"its score mask: Masks/bear.bmp: refused: 29 x 30 pixels, not the picture's 30 x 30",
+          "start sound Bear1.wav: accepted, 0.50 s at 22050 Hz, mono, 16 bits",
+          "hit sound Bear2.wav: refused: not a WAVE or AIFF file the game reads", "miss sound Bear3.wav: none"}},
+        {"Owl.gif", 0, {"its score mask: Masks/Owl.BMP: accepted"}},
+        {"Wide.bmp", 1,
+         {"as a target picture: refused: BMP image is larger than 2048 x 2048 pixels!",
+          "its score mask: Masks/Wide.bmp: unused, the picture is refused"}},
+        {"Vast.gif", 1, {"refused: larger than 16 MB, which the game does not read"}},
+        {"Bear1.wav", 0, {"as a target's sound: accepted, 0.50 s"}},
+        {"Bear2.wav", 1, {"as a target's sound: refused"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CommandRun result = mediaTool("'" + folder.file(c.file) + "'");
+        EXPECT_EQ(result.status, c.status) << result.output;
+        for (const std::string& text : c.said) EXPECT_NE(result.output.find(text), std::string::npos) << result.output;
+    }
 }
 
 TEST(MediaTool, WritesWhatTheGameDecodesAsPng) {

@@ -1,8 +1,10 @@
 // ranzer-media FILE [OUTPUT]
-// Says whether the game takes FILE (a .gif or .bmp custom target picture or mask, or a
-// .flc/.fli movie) and why not; with OUTPUT, writes the picture (a PNG file) or the movie's
+// Says whether the game takes FILE (a .gif or .bmp custom target picture or mask, with the
+// mask and sounds found beside it, a target's .wav sound, or a .flc/.fli movie) and why not; with OUTPUT, writes the picture (a PNG file) or the movie's
 // frames (PNG files in the folder OUTPUT) as the game decodes them.
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <strings.h>
 
@@ -26,7 +28,9 @@ bool is(const std::string& extension, const char* name) { return strcasecmp(exte
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: ranzer-media FILE [OUTPUT]\n"
-                             "  FILE    a .gif or .bmp target picture or mask, or a .flc or .fli movie\n"
+                             "  FILE    a .gif or .bmp target picture or mask (with the mask and sounds the\n"
+                             "          game takes along from beside it), a target's .wav sound, or a .flc or\n"
+                             "          .fli movie\n"
                              "  OUTPUT  where to write the decoded picture (a PNG file) or the movie's\n"
                              "          frames (a folder, frame-0001.png onwards)\n");
         return 2;
@@ -41,8 +45,14 @@ int main(int argc, char** argv) {
         verdict = checkPicture(path, is(extension, "gif"), output);
     } else if (is(extension, "flc") || is(extension, "fli")) {
         verdict = checkMovie(path, output);
+    } else if (is(extension, "wav")) {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string said = in || !bytes.empty() ? soundVerdict(bytes) : "refused: cannot be read";
+        verdict.accepted = said.starts_with("accepted");
+        verdict.lines.push_back("as a target's sound: " + said);
     } else {
-        std::fprintf(stderr, "%s: the game reads only .gif and .bmp pictures and .flc movies\n", path.c_str());
+        std::fprintf(stderr, "%s: the game reads only .gif and .bmp pictures, .wav sounds and .flc movies\n", path.c_str());
         return 2;
     }
     for (const std::string& line : verdict.lines) std::printf("%s\n", line.c_str());

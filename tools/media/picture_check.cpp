@@ -62,8 +62,13 @@ Verdict checkPicture(const std::string& path, bool isGif, const std::string& png
         return verdict;
     }
 
+    if (bytes.size() > MaxPictureFileBytes) {
+        verdict.lines.push_back(path + ": refused: larger than 16 MB, which the game does not read");
+        return verdict;
+    }
     DecodedImage image{};
     std::string message;
+    uint32_t pictureWidth = 0, pictureHeight = 0;
     if (decode(isGif ? decodeGif : decodeBmp, &image, bytes, &message) != 0) {
         verdict.lines.push_back("as a target picture: refused: " + (message.empty() ? "out of memory" : message));
     } else if (image.bitsPerPixel != 8) {
@@ -71,6 +76,8 @@ Verdict checkPicture(const std::string& path, bool isGif, const std::string& png
                                 "-bit BMP is not shown; target pictures have 8 bits");
     } else {
         verdict.accepted = true;
+        pictureWidth = image.width;
+        pictureHeight = image.height;
         verdict.lines.push_back("as a target picture: accepted, " + std::to_string(image.width) + " x " +
                                 std::to_string(image.height) + " pixels, 8 bits");
     }
@@ -92,5 +99,6 @@ Verdict checkPicture(const std::string& path, bool isGif, const std::string& png
                                 " x " + std::to_string(image.height) + " pixels; " + zoneValues(image));
     }
     freeDecodedImage(&image);
+    describeCompanions(path, isGif, pictureWidth, pictureHeight, &verdict);
     return verdict;
 }

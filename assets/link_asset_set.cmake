@@ -1,11 +1,15 @@
-# Links every entry of an asset set folder into the game folder, in place of whatever of
-# that name lies there (an older build's generated files, or links to another set), but
-# for a Targets folder the player made, which is kept.
+# Links the game's data of an asset set folder (what an unpacked game holds beside its
+# program) into the game folder, in place of whatever of that name lies there (an older
+# build's generated files, or links to another set), but for a Targets folder the player
+# made, which is kept. What else the set holds (the desktop's icons) is installed, not
+# played from.
 # Usage: cmake -DASSET_SET=<folder> -DGAME_DIR=<folder> -P link_asset_set.cmake
-file(GLOB entries RELATIVE ${ASSET_SET} ${ASSET_SET}/*)
-if(NOT entries)
-  message(FATAL_ERROR "${ASSET_SET} holds no asset set: build the generator's build first")
-endif()
+set(entries Target.Rez Music Movies Targets)
+foreach(entry ${entries})
+  if(NOT EXISTS ${ASSET_SET}/${entry})
+    message(FATAL_ERROR "${ASSET_SET} holds no ${entry}: build the generator's build first")
+  endif()
+endforeach()
 file(MAKE_DIRECTORY ${GAME_DIR})
 foreach(entry ${entries})
   set(link ${GAME_DIR}/${entry})

@@ -3,6 +3,8 @@
 // strikes, sometimes ricochets, and only after a ricochet startles a bystander.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -256,6 +258,61 @@ TEST_F(Occlusion, ASceneWithoutADepthMapHidesNothing) {
     EXPECT_EQ(depthAt(600, 400), FarAway);
     freeShape(&target);
 }
+
+// The Store Front as the asset generator renders it: a target standing where the scene's
+// depth map has both nearer and farther scenery is hidden exactly where the map says.
+#ifdef RANZER_GAME_DIR
+void solidTarget(Shape* shape) {
+    freeHandle(shape->pixels);
+    shape->width = 40;
+    shape->height = 60;
+    shape->xOffset = shape->yOffset = 0;
+    const uint32_t bytes = pixelDepth == 8 ? 1 : 2;
+    shape->pixels = allocHandle(shape->width * shape->height * bytes, 0);
+    std::memset(deref(shape->pixels), 0x5A, shape->width * shape->height * bytes);
+    shape->transparent = 0;
+    shape->depth = pixelDepth;
+}
+
+TEST_F(Occlusion, TheGeneratedStoreFrontHidesWhatStandsBehindItsScenery) {
+    closeResourceFile(&gameResources);
+    ASSERT_EQ(openResourceFile(&gameResources, internalPathOf(std::string(RANZER_GAME_DIR) + "/Target.Rez").c_str(), 0), 0);
+    registerGameDecompressor();
+    releaseSceneMaps();
+    if (!findResourceEntry(&gameResources, 296 + StoreFront)) GTEST_SKIP() << "the generated set has no Store Front yet";
+    // The first place on a coarse grid whose box of 40 x 60 holds scenery both nearer and
+    // farther than a figure standing between them.
+    Rect world{};
+    uint32_t depth = 0;
+    for (int32_t y = 0; y + 60 <= WorldHeight && !depth; y += 20)
+        for (int32_t x = 0; x + 40 <= WorldWidth && !depth; x += 20) {
+            uint32_t nearest = 255, farthest = 0;
+            for (int32_t v = y; v < y + 60; ++v)
+                for (int32_t u = x; u < x + 40; ++u) {
+                    nearest = std::min(nearest, depthAt(u, v));
+                    farthest = std::max(farthest, depthAt(u, v));
+                }
+            if (farthest > nearest + 8) {
+                world = Rect{x, y, x + 40, y + 60};
+                depth = (nearest + farthest) / 2;
+            }
+        }
+    ASSERT_NE(depth, 0u) << "the Store Front's depth map is flat";
+    open(16);
+    Shape target;
+    initShape(&target, solidTarget);
+    for (int32_t zoom : {1, 3}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        // The view centred on the box as far as the world allows.
+        int32_t viewX = std::clamp(320 - (world.left + 20) * zoom, 640 - WorldWidth * zoom, 0);
+        int32_t viewY = std::clamp(240 - (world.top + 30) * zoom, 480 - WorldHeight * zoom, 0);
+        auto [hidden, shown] = drawAndCheck(&target, world, depth, zoom, viewX, viewY);
+        EXPECT_GT(hidden, 0);
+        EXPECT_GT(shown, 0);
+    }
+    freeShape(&target);
+}
+#endif
 
 // ---------------------------------------------------------------- the maps' life
 

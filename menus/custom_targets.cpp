@@ -51,7 +51,6 @@ uint32_t topItem = 0;   // the first item shown, a multiple of the page size
 
 bool isPictureName(const char* name, uint32_t* isGif) {
     const char* extension = fileExtension(name);
-    if (extension == name || extension[-1] != '.') return false;
     *isGif = sameIgnoringCase(extension, "GIF");
     return *isGif || sameIgnoringCase(extension, "BMP");
 }

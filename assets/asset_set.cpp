@@ -4,12 +4,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/art/program_icon.h"
 #include "assets/art/score_masks.h"
 #include "assets/art/stage_pictures.h"
 #include "assets/catalogue.h"
 #include "assets/image/game_palette.h"
 #include "assets/movies/weapon_turntables.h"
 #include "assets/output/game_folder.h"
+#include "assets/output/program_icons.h"
+#include "assets/review/icon_sheet.h"
 #include "assets/review/target_sheets.h"
 #include "assets/review/review_sheets.h"
 #include "assets/review/song_sheets.h"
@@ -51,6 +54,7 @@ AssetSet buildAssetSet() {
     set.sounds = sounds.get();
     set.songs = songs.get();
     set.sampleTargets = samples.get();
+    for (int size : programIconSizes()) set.programIcons.push_back(drawProgramIcon(size));
     return set;
 }
 
@@ -69,6 +73,7 @@ void writeAssetSet(const AssetSet& set, const std::string& gameDir) {
     for (const Song& song : set.songs) writeFile(gameDir + "/Music/" + song.fileName, encodeSong(song));
     for (const Movie& movie : set.movies) writeFile(gameDir + "/Movies/" + movie.fileName, movie.bytes);
     for (const auto& [path, bytes] : sampleTargetFiles(set.sampleTargets)) writeFile(gameDir + "/Targets/" + path, bytes);
+    writeProgramIcons(set.programIcons, gameDir + "/Icons");
 }
 
 void writeAssetReview(const AssetSet& set, const std::string& folder) {
@@ -76,6 +81,7 @@ void writeAssetReview(const AssetSet& set, const std::string& folder) {
     for (const SampleTarget& target : set.sampleTargets) samples.push_back(toRgba(target.picture));
     writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts, samples);
     writeTargetSheets(folder, set.pictures, set.scoreMasks, set.sampleTargets);
+    writeIconSheet(folder + "/icons.png", set.programIcons);
     writeSongSheets(folder + "/music", set.songs);
     writeWeaponSheets(folder, set.pictures, set.movies, set.gamePalette, set.fonts);
     // The effects as loose WAVE files, to be listened to one by one, and on sheets.

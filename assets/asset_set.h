@@ -19,9 +19,11 @@ struct AssetSet {
     std::vector<Song> songs;
     std::vector<Movie> movies;
     std::vector<SampleTarget> sampleTargets;
+    std::vector<RgbaImage> programIcons;  // by size, smallest first
 };
 
 AssetSet buildAssetSet();
-// Target.Rez and the Music, Movies and Targets folders inside gameDir.
+// Target.Rez and the Music, Movies and Targets folders inside gameDir, and the program's
+// icons in its Icons folder.
 void writeAssetSet(const AssetSet& set, const std::string& gameDir);
 void writeAssetReview(const AssetSet& set, const std::string& folder);

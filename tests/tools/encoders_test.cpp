@@ -1,5 +1,6 @@
-// Every encoder of the authoring library, read back by an independent decoder: giflib and
-// ImageMagick for pictures, ffmpeg for movies, sox for sounds.
+// Every encoder of the authoring library and the frames' PNG writer, read back by an
+// independent decoder: giflib and ImageMagick for pictures and icons, ffmpeg for movies,
+// sox for sounds.
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
@@ -9,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/png/png_writer.h"
 #include "tests/graphics/media_fixtures.h"
 #include "tools/authoring/aiff_writer.h"
 #include "tools/authoring/bmp_writer.h"
 #include "tools/authoring/flc_writer.h"
 #include "tools/authoring/gif_writer.h"
+#include "tools/authoring/ico_writer.h"
 #include "tools/authoring/wave_writer.h"
 
 using namespace media_fixtures;
@@ -201,6 +204,50 @@ TEST(SoundWriters, SoxReadsWaveAndAiff) {
     }
 }
 
+// A square of straight-alpha pixels with every level of alpha, clear corners and colours
+// that differ pixel by pixel.
+RgbaPicture iconPattern(uint32_t side) {
+    RgbaPicture p{side, side, {}};
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x) {
+            const bool corner = (x < side / 4 || x >= side - side / 4) && (y < side / 4 || y >= side - side / 4);
+            p.pixels.insert(p.pixels.end(), {static_cast<uint8_t>(x * 255 / side), static_cast<uint8_t>(y * 255 / side),
+                                             static_cast<uint8_t>((x + y) * 7), corner ? uint8_t{0} : static_cast<uint8_t>(255 - (x * 13 + y) % 200)});
+        }
+    return p;
+}
+
+TEST(IcoWriter, ImageMagickReadsEverySizeWithItsAlpha) {
+    TempFolder folder;
+    const std::vector<uint32_t> sides = {1, 16, 24, 33, 256};
+    std::vector<RgbaPicture> pictures;
+    for (uint32_t side : sides) pictures.push_back(iconPattern(side));
+    const std::string path = folder.file("program.ico");
+    writeFileBytes(path, encodeIco(pictures));
+    const CommandRun sizes = capture("identify -format '%w %h\\n' '" + path + "'");
+    ASSERT_EQ(sizes.status, 0);
+    std::string expected;
+    for (uint32_t side : sides) expected += std::to_string(side) + " " + std::to_string(side) + "\n";
+    EXPECT_EQ(sizes.output, expected);
+    for (size_t i = 0; i < sides.size(); ++i) {
+        SCOPED_TRACE("size " + std::to_string(sides[i]));
+        const std::string out = folder.file("frame.rgba");
+        ASSERT_TRUE(run("convert '" + path + "[" + std::to_string(i) + "]' -depth 8 rgba:'" + out + "'"));
+        EXPECT_EQ(readFileBytes(out), pictures[i].pixels);
+    }
+}
+
+TEST(PngWriter, ImageMagickReadsOddSizes) {
+    TempFolder folder;
+    for (auto [w, h] : pictureSizes) {
+        SCOPED_TRACE(sizeName(w, h));
+        const Bytes rgb = toRgb(pattern(w, h, w + h));
+        const std::string path = folder.file("frame.png");
+        ASSERT_TRUE(writeRgbPng(path, w, h, rgb.data()));
+        EXPECT_EQ(imageMagickRgb(path), rgb);
+    }
+}
+
 TEST(Writers, RefuseWhatNoFileCanHold) {
     IndexedPicture shortPixels = pattern(4, 4);
     shortPixels.pixels.pop_back();
@@ -217,6 +264,10 @@ TEST(Writers, RefuseWhatNoFileCanHold) {
     EXPECT_THROW(encodeWave(sound), std::invalid_argument);
     sound = tone(1, 12, 10);
     EXPECT_THROW(encodeAiff(sound), std::invalid_argument);
+    EXPECT_THROW(encodeIco({}), std::invalid_argument);
+    EXPECT_THROW(encodeIco({iconPattern(300)}), std::invalid_argument);
+    EXPECT_THROW(encodeIco({iconPattern(16), iconPattern(16)}), std::invalid_argument);
+    EXPECT_THROW(encodeIco({RgbaPicture{16, 8, Bytes(16 * 8 * 4)}}), std::invalid_argument);
 }
 
 }  // namespace

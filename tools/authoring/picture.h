@@ -24,6 +24,13 @@ struct RgbPicture {
     std::vector<uint8_t> pixels;
 };
 
+// Red, green, blue and alpha (straight, 255 opaque) per pixel, rows top to bottom, no padding.
+struct RgbaPicture {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<uint8_t> pixels;
+};
+
 // Red, green, blue per pixel: count palette indices looked up in a palette of 256 entries.
 inline std::vector<uint8_t> toRgb(const uint8_t* indices, size_t count, const uint8_t* palette) {
     std::vector<uint8_t> rgb(count * 3);

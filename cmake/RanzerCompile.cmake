@@ -18,3 +18,10 @@ if(RANZER_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+if(WIN32)
+  # Windows 7 on; programs carry their C and C++ runtime and threads within, so that they
+  # run from any folder without the toolchain's DLLs beside them.
+  target_compile_definitions(ranzer_compile_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  set(ZLIB_USE_STATIC_LIBS ON)
+endif()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project uses, from one list in two groups: what
-# building and playing the game needs, and what the tests, benchmarks, fuzzing and the
-# uninstaller add to that.
+# building and playing the game needs, and what the tests, benchmarks, fuzzing, the
+# uninstaller and the Windows game add to that.
 # Usage: scripts/install-deps.sh [play|test]   (as root, or through sudo; test, the
 #        default, installs both groups)
 set -euo pipefail
@@ -20,8 +20,8 @@ test=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox ffmpeg libpng-dev
   libgif-dev libstb-dev libsdl2-mixer-dev libavcodec-dev libavformat-dev libavutil-dev
-  # the uninstaller
-  mingw-w64 wine64
+  # the uninstaller and the Windows game
+  mingw-w64 libz-mingw-w64-dev wine64
 )
 
 case "${1:-test}" in

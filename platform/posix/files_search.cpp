@@ -2,7 +2,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <dirent.h>
@@ -11,13 +10,9 @@
 #include "platform/platform.h"
 #include "platform/posix/files_drives.h"
 #include "platform/posix/files_full_path.h"
+#include "platform/portable/found_entries.h"
 
 namespace platform {
-
-struct FindHandle {
-    std::vector<FindData> entries;
-    size_t next = 0;
-};
 
 namespace {
 
@@ -81,27 +76,12 @@ FindHandle* findFirstFile(const char* pattern, FindData* data) {
         if (matches(mask.c_str(), entry->d_name)) names.push_back(entry->d_name);
     }
     closedir(dir);
-    std::sort(names.begin(), names.end());
-    auto* search = new FindHandle;
+    std::vector<FindData> entries;
     for (const std::string& name : names) {
         FindData entry;
-        if (describe(folder + "/" + name, name, entry)) search->entries.push_back(entry);
+        if (describe(folder + "/" + name, name, entry)) entries.push_back(entry);
     }
-    if (search->entries.empty()) {
-        delete search;
-        return nullptr;
-    }
-    *data = search->entries[0];
-    search->next = 1;
-    return search;
+    return startFoundEntries(std::move(entries), data);
 }
-
-bool findNextFile(FindHandle* search, FindData* data) {
-    if (!search || !data || search->next >= search->entries.size()) return false;
-    *data = search->entries[search->next++];
-    return true;
-}
-
-void findClose(FindHandle* search) { delete search; }
 
 }  // namespace platform

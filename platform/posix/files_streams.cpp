@@ -6,13 +6,10 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/portable/c_streams.h"
 #include "platform/posix/files_full_path.h"
 
 namespace platform {
-
-struct FileStream {
-    std::FILE* file;
-};
 
 namespace {
 
@@ -46,14 +43,6 @@ FileStream* openStream(const char* path, const char* mode) {
     return new FileStream{file};
 }
 
-size_t readStream(FileStream* stream, void* buffer, size_t bytes) {
-    return stream && bytes ? std::fread(buffer, 1, bytes, stream->file) : 0;
-}
-
-size_t writeStream(FileStream* stream, const void* buffer, size_t bytes) {
-    return stream && bytes ? std::fwrite(buffer, 1, bytes, stream->file) : 0;
-}
-
 bool seekStream(FileStream* stream, int64_t offset, SeekFrom from) {
     if (!stream) return false;
     int whence = from == SeekFrom::Start ? SEEK_SET : from == SeekFrom::Current ? SEEK_CUR : SEEK_END;
@@ -64,12 +53,6 @@ int64_t tellStream(FileStream* stream) { return stream ? static_cast<int64_t>(ft
 
 bool syncStream(FileStream* stream) {
     return stream && std::fflush(stream->file) == 0 && fsync(fileno(stream->file)) == 0;
-}
-
-void closeStream(FileStream* stream) {
-    if (!stream) return;
-    std::fclose(stream->file);
-    delete stream;
 }
 
 }  // namespace platform

@@ -24,10 +24,6 @@ void borders(int* top, int* left, int* bottom, int* right) {
 
 namespace backend {
 
-bool displayStepSucceeds(DisplayStep) { return true; }
-bool displayModeAvailable(uint32_t, uint32_t, uint32_t) { return true; }
-bool fullScreenIs565() { return true; }
-
 void coverDesktop(bool fullScreen) {
     SDL_Window* w = sdl::sdlWindow();
     if (!w) return;

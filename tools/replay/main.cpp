@@ -1,11 +1,10 @@
 // ranzer-replay: plays the game headless from a script (see replayUsage).
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include "app/main_loop.h"
@@ -32,25 +31,51 @@ std::string readAll(const std::string& path) {
     return s.str();
 }
 
+// Puts a link to target (a file or a folder) at place: a symbolic link where the system
+// makes them for everyone, else a folder of hard links, else copies.
+bool linkInto(const std::filesystem::path& target, const std::filesystem::path& place) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const bool folder = fs::is_directory(target, error);
+    if (folder)
+        fs::create_directory_symlink(target, place, error);
+    else
+        fs::create_symlink(target, place, error);
+    if (!error) return true;
+    if (folder) {
+        if (!fs::create_directory(place, error)) return false;
+        for (const fs::directory_entry& e : fs::directory_iterator(target, error))
+            if (!linkInto(e.path(), place / e.path().filename())) return false;
+        return !error;
+    }
+    error.clear();
+    fs::create_hard_link(target, place, error);
+    return !error || fs::copy_file(target, place, error);
+}
+
 // A new folder holding links to the game's files but none of what the game writes there,
 // so a run starts as on a fresh installation (with config as its Target.Cfg and targets as
 // its Targets folder when given). Empty when it cannot be made.
 std::string makeFreshGameFolder(const std::string& game, const std::string& config, const std::string& targets) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "ranzer-replay-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
     std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error) return {};
+    fs::path folder;
+    std::random_device unique;
+    do {
+        folder = temporary / ("ranzer-replay-" + std::to_string(unique()));
+    } while (!fs::create_directory(folder, error) && !error);
+    if (error) return {};
     for (const fs::directory_entry& e : fs::directory_iterator(game, error)) {
         std::string name = e.path().filename().string();
         if (name == "Target.Cfg" || name == "Target.Cfg.new" || name == "LogFile.Txt") continue;
         if (name == "Targets" && !targets.empty()) continue;
-        fs::create_symlink(fs::absolute(e.path()), fs::path(pattern) / name, error);
-        if (error) return {};
+        if (!linkInto(fs::absolute(e.path()), folder / name)) return {};
     }
-    if (error || (!config.empty() && !fs::copy_file(config, fs::path(pattern) / "Target.Cfg", error))) return {};
-    if (!targets.empty()) fs::create_directory_symlink(fs::absolute(targets), fs::path(pattern) / "Targets", error);
-    if (error) return {};
-    return pattern;
+    if (error || (!config.empty() && !fs::copy_file(config, folder / "Target.Cfg", error))) return {};
+    if (!targets.empty() && !linkInto(fs::absolute(targets), folder / "Targets")) return {};
+    return folder.string();
 }
 
 }  // namespace
@@ -61,13 +86,16 @@ int main(int argc, char** argv) {
     ReplayOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--game" || a == "--frames" || a == "--audio" || a == "--config" || a == "--targets") && i + 1 < argc) {
+        if ((a == "--game" || a == "--frames" || a == "--audio" || a == "--config" || a == "--targets" ||
+             a == "--frame-hashes") &&
+            i + 1 < argc) {
             std::string v = argv[++i];
-            (a == "--game"     ? game
-             : a == "--frames" ? options.framesFolder
-             : a == "--audio"  ? options.audioFile
-             : a == "--config" ? config
-                               : targets) = v;
+            (a == "--game"           ? game
+             : a == "--frames"       ? options.framesFolder
+             : a == "--audio"        ? options.audioFile
+             : a == "--frame-hashes" ? options.frameHashes
+             : a == "--config"       ? config
+                                     : targets) = v;
         } else if (a == "--fresh") {
             fresh = true;
         } else if (a == "--help" || a == "-h") {
@@ -85,15 +113,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Relative output paths stay relative to where the tool was started.
-    char startFolder[4096];
-    if (!getcwd(startFolder, sizeof startFolder)) return 2;
-    auto absolute = [&](std::string& p) {
-        if (!p.empty() && p[0] != '/') p = std::string(startFolder) + "/" + p;
+    auto absolute = [](std::string& p) {
+        if (!p.empty()) p = std::filesystem::absolute(p).string();
     };
     absolute(options.framesFolder);
     std::error_code ignored;
     std::filesystem::create_directories(options.framesFolder, ignored);
     absolute(options.audioFile);
+    absolute(options.frameHashes);
     absolute(game);
     absolute(config);
     absolute(targets);
@@ -109,13 +136,17 @@ int main(int argc, char** argv) {
     if (!options.framesFolder.empty()) std::filesystem::create_directories(options.framesFolder, unused);
 
     std::vector<ReplayCommand> commands;
-    std::string text = readAll(script == "-" ? script : (script[0] == '/' ? script : std::string(startFolder) + "/" + script));
+    std::string scriptPath = script;
+    if (script != "-") absolute(scriptPath);
+    std::string text = readAll(scriptPath);
     std::string error;
     if (!parseReplayScript(text, &commands, &error)) {
         std::fprintf(stderr, "%s: %s\n", script.c_str(), error.c_str());
         return 2;
     }
-    if (chdir(game.c_str()) != 0) {
+    std::error_code entered;
+    std::filesystem::current_path(game, entered);
+    if (entered) {
         std::fprintf(stderr, "cannot enter %s\n", game.c_str());
         return 2;
     }

@@ -11,7 +11,7 @@
 #include "tools/replay/replay_keys.h"
 
 const char* const replayUsage = R"(usage: ranzer-replay SCRIPT --game DIR [--fresh [--config FILE] [--targets DIR]]
-                     [--frames DIR] [--audio FILE.wav]
+                     [--frames DIR] [--audio FILE.wav] [--frame-hashes FILE]
 
 Runs the game without a window on a virtual clock and feeds it the script's input.
   SCRIPT          the script to run ("-" for standard input)
@@ -25,6 +25,8 @@ Runs the game without a window on a virtual clock and feeds it the script's inpu
   --frames DIR    where `png` writes its pictures, made when missing (default: the
                   current folder)
   --audio FILE    writes everything the game played, mixed, as a WAVE file at the end
+  --frame-hashes FILE  writes "MS HASH" for every frame the game presents: its virtual
+                  time and its hash, as the hash command prints them
 
 The script has one command a line; a '#' standing alone starts a comment, and blanks at
 the end of a line are dropped. Time passes only in `wait`, `click`, `aim` and `aim-target`:
@@ -180,7 +182,19 @@ bool parseReplayScript(const std::string& text, std::vector<ReplayCommand>* comm
 ReplayRunner::ReplayRunner(std::vector<ReplayCommand> commands, ReplayOptions options)
     : commands_(std::move(commands)), options_(std::move(options)) {}
 
-void ReplayRunner::drive(void* self) { static_cast<ReplayRunner*>(self)->step(); }
+void ReplayRunner::drive(void* self) {
+    auto* runner = static_cast<ReplayRunner*>(self);
+    runner->recordFrame();
+    runner->step();
+}
+
+void ReplayRunner::recordFrame() {
+    if (options_.frameHashes.empty() || headless::shownFrameCount() == framesRecorded_) return;
+    if (!frameHashes_) frameHashes_ = std::fopen(options_.frameHashes.c_str(), "w");
+    if (!frameHashes_) return;
+    framesRecorded_ = headless::shownFrameCount();
+    std::fprintf(frameHashes_, "%u %016llx\n", headless::now(), static_cast<unsigned long long>(headless::shownFrameHash()));
+}
 
 void ReplayRunner::step() {
     if (running_) return;  // a command's own effects never re-enter the script
@@ -196,6 +210,11 @@ void ReplayRunner::step() {
 }
 
 void ReplayRunner::gameEnded() {
+    if (frameHashes_ && std::fclose(frameHashes_) != 0) {
+        std::printf("cannot write %s\n", options_.frameHashes.c_str());
+        ++failures_;
+    }
+    frameHashes_ = nullptr;
     if (!options_.audioFile.empty() && !headless::writeMixedAudioWave(options_.audioFile.c_str())) {
         std::printf("cannot write %s\n", options_.audioFile.c_str());
         ++failures_;

@@ -1,6 +1,7 @@
 // The replay script: a list of commands run against the headless game as it plays.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ struct ReplayOptions {
     std::string framesFolder = ".";  // where `png` writes
     std::string audioFile;           // mixed audio as WAVE at the end; empty for none
     std::string removedFolder;       // removed with everything in it at the end
+    std::string frameHashes;         // every presented frame's time and hash; empty for none
 };
 
 struct ReplayCommand {
@@ -34,6 +36,7 @@ public:
 
 private:
     void step();
+    void recordFrame();  // the hash of a frame presented since the last call
     bool execute(const ReplayCommand& c);  // false while a wait is still running
     std::string check(const ReplayCommand& c) const;  // "" when the expectation holds
     [[noreturn]] void finish();
@@ -52,6 +55,8 @@ private:
     bool aiming_ = false;  // an `aim` is steering the shot point
     AimControl aim_;
     ReplayChecks checks_;
+    std::FILE* frameHashes_ = nullptr;
+    uint64_t framesRecorded_ = 0;
 };
 
 // The usage text, which is also the script language's reference.

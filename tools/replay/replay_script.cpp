@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/exit_handlers.h"
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
 #include "tools/replay/replay_keys.h"
@@ -209,18 +210,27 @@ void ReplayRunner::step() {
     finish();
 }
 
-void ReplayRunner::gameEnded() {
+void ReplayRunner::writeOutputs() {
     if (frameHashes_ && std::fclose(frameHashes_) != 0) {
         std::printf("cannot write %s\n", options_.frameHashes.c_str());
         ++failures_;
     }
     frameHashes_ = nullptr;
+    options_.frameHashes.clear();
     if (!options_.audioFile.empty() && !headless::writeMixedAudioWave(options_.audioFile.c_str())) {
         std::printf("cannot write %s\n", options_.audioFile.c_str());
         ++failures_;
     }
+    options_.audioFile.clear();
+}
+
+void ReplayRunner::gameEnded() {
+    writeOutputs();
     if (!options_.removedFolder.empty()) {
+        // The game's current folder is the one removed, and some systems keep a process's
+        // current folder from being removed.
         std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
         std::filesystem::remove_all(options_.removedFolder, ignored);
     }
     // A game that ends by itself ends with its own status, unless a command failed.
@@ -230,12 +240,13 @@ void ReplayRunner::gameEnded() {
     }
 }
 
+// What the run made is written as it stands when the script ends; then the game quits as it
+// does when a player quits, closing its files on the way, and its fresh folder goes after
+// it (a system that keeps open files from being deleted needs them closed first).
 void ReplayRunner::finish() {
-    gameEnded();
-    options_.audioFile.clear();
-    options_.removedFolder.clear();
+    writeOutputs();
     std::fflush(stdout);
-    std::_Exit(failures_ ? 1 : 0);
+    exitProgram(failures_ ? 1 : 0);
 }
 
 std::string ReplayRunner::check(const ReplayCommand& c) const {

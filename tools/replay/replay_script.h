@@ -36,7 +36,8 @@ public:
 
 private:
     void step();
-    void recordFrame();  // the hash of a frame presented since the last call
+    void recordFrame();   // the hash of a frame presented since the last call
+    void writeOutputs();  // the frame hashes and the audio, once
     bool execute(const ReplayCommand& c);  // false while a wait is still running
     std::string check(const ReplayCommand& c) const;  // "" when the expectation holds
     [[noreturn]] void finish();

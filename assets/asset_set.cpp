@@ -17,12 +17,15 @@
 #include "assets/review/review_sheets.h"
 #include "assets/review/song_sheets.h"
 #include "assets/review/sound_sheets.h"
+#include "assets/review/scene_sheets.h"
 #include "assets/review/weapon_sheets.h"
+#include "assets/scenes/range_scenes.h"
 #include "assets/type/stage_fonts.h"
 
 namespace {
 
 constexpr int gamePaletteResource = 1;
+constexpr int firstDepthMap = 296, firstMaterialMap = 307;
 
 std::vector<uint8_t> paletteBytes(const Palette& palette) {
     std::vector<uint8_t> out;
@@ -46,7 +49,8 @@ AssetSet buildAssetSet() {
     auto sounds = std::async(std::launch::async, stageSoundEffects);
     auto songs = std::async(std::launch::async, stageSongs);
     auto samples = std::async(std::launch::async, makeSampleTargets);
-    set.pictures = renderPictures(stagePictures());
+    set.scenes = renderRangeScenes(rangeScenes());
+    set.pictures = renderPictures(stagePictures(set.scenes));
     set.movies = weaponTurntables(set.pictures);
     set.scoreMasks = makeScoreMasks(stageScoreMasks(), set.pictures);
     for (const FontDesign& design : stageFonts()) set.fonts.push_back(rasteriseFont(design));
@@ -69,6 +73,10 @@ void writeAssetSet(const AssetSet& set, const std::string& gameDir) {
     for (const auto& [number, mask] : set.scoreMasks) add(number, ResourceKind::ScoreMask, mask);
     for (const GameFont& font : set.fonts) add(font.number, ResourceKind::Font, encodeFontResource(font));
     for (const SoundEffect& effect : set.sounds) add(effect.number, ResourceKind::Sound, encodeEffect(effect));
+    for (const SceneArt& scene : set.scenes) {
+        add(firstDepthMap + scene.number, ResourceKind::DepthMap, scene.depthMap);
+        add(firstMaterialMap + scene.number, ResourceKind::MaterialMap, scene.materialMap);
+    }
     writeFile(gameDir + "/Target.Rez", buildResourceFile(resources));
     for (const Song& song : set.songs) writeFile(gameDir + "/Music/" + song.fileName, encodeSong(song));
     for (const Movie& movie : set.movies) writeFile(gameDir + "/Movies/" + movie.fileName, movie.bytes);
@@ -84,6 +92,7 @@ void writeAssetReview(const AssetSet& set, const std::string& folder) {
     writeIconSheet(folder + "/icons.png", set.programIcons);
     writeSongSheets(folder + "/music", set.songs);
     writeWeaponSheets(folder, set.pictures, set.movies, set.gamePalette, set.fonts);
+    writeSceneSheets(folder, set.scenes, set.pictures, set.gamePalette);
     // The effects as loose WAVE files, to be listened to one by one, and on sheets.
     for (const SoundEffect& effect : set.sounds)
         writeFile(folder + "/sounds/" + std::to_string(effect.number) + ".wav", encodeEffect(effect));

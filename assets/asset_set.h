@@ -8,9 +8,11 @@
 #include "assets/audio/sound_set.h"
 #include "assets/movies/movie.h"
 #include "assets/output/sample_targets.h"
+#include "assets/scenes/range_scene.h"
 #include "assets/type/game_font.h"
 
 struct AssetSet {
+    std::vector<SceneArt> scenes;  // their pictures are among `pictures`
     PictureSet pictures;
     std::map<int, std::vector<uint8_t>> scoreMasks;  // resource bytes by number
     std::vector<GameFont> fonts;

@@ -1,6 +1,6 @@
 #include "assets/art/stage_pictures.h"
 
-std::vector<PictureDesign> stagePictures() {
+std::vector<PictureDesign> stagePictures(const std::vector<SceneArt>& scenes) {
     std::vector<PictureDesign> out;
     addStartupPictures(out);
     addPointerPictures(out);
@@ -26,5 +26,6 @@ std::vector<PictureDesign> stagePictures() {
     addRangeMenuPictures(out);
     addSimulatorMenuPictures(out);
     addCustomTargetPictures(out);
+    addRangeScenePictures(out, scenes);
     return out;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/art/picture_design.h"
+#include "assets/scenes/range_scene.h"
 
 void addStartupPictures(std::vector<PictureDesign>& out);
 void addPointerPictures(std::vector<PictureDesign>& out);
@@ -29,5 +30,8 @@ void addHighScoreBannerPictures(std::vector<PictureDesign>& out);
 void addRangeMenuPictures(std::vector<PictureDesign>& out);
 void addSimulatorMenuPictures(std::vector<PictureDesign>& out);
 void addCustomTargetPictures(std::vector<PictureDesign>& out);
+void addRangeScenePictures(std::vector<PictureDesign>& out, const std::vector<SceneArt>& scenes);
 
-std::vector<PictureDesign> stagePictures();
+// The range scenes are rendered before the pictures: their pictures come from the same
+// renders as their maps.
+std::vector<PictureDesign> stagePictures(const std::vector<SceneArt>& scenes);

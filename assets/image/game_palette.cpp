@@ -1,5 +1,6 @@
 #include "assets/image/game_palette.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -32,6 +33,18 @@ Palette buildGamePalette(const PictureSet& pictures, const std::vector<GameFont>
     palette[caretEntry] = caretColour;
     palette[yellowEntry] = {255, 255, 0};
     palette[whiteEntry] = {255, 255, 255};
+    // Chosen twice: the second time every colour weighs more the further it lay from the
+    // first choice, so that colours few pixels use but that stand out (a crosshair's red, a
+    // patch of sky) get entries of their own rather than the nearest crowd's.
+    const std::vector<Rgb> first = choosePalette(colours, 254 - 3);
+    for (WeightedColour& c : colours) {
+        int nearest = 1 << 30;
+        for (const Rgb& e : first) {
+            const int dr = c.colour.r - e.r, dg = c.colour.g - e.g, db = c.colour.b - e.b;
+            nearest = std::min(nearest, dr * dr + dg * dg + db * db);
+        }
+        c.weight *= 1 + nearest / (20.0 * 20.0);
+    }
     const std::vector<Rgb> chosen = choosePalette(colours, 254 - 3);
     size_t next = 0;
     for (int i = 1; i <= 253; ++i) {

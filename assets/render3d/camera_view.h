@@ -18,6 +18,8 @@ public:
     // The ray through a grid position: where it starts (the eye, or the eye's plane for an
     // orthographic camera) and its unit direction.
     void ray(double x, double y, Vec3& origin, Vec3& direction) const;
+    // The world size of one grid point at a depth.
+    double gridPointSize(double depth) const { return orthographic_ ? 1 / scale_ : depth / scale_; }
     // A unit vector from the world point to the eye.
     Vec3 towardsEye(Vec3 world) const;
     bool orthographic() const { return orthographic_; }

@@ -50,8 +50,8 @@ SurfacePoint chequeredAt(const Material& m, Vec3 p) {
 
 }  // namespace
 
-SurfacePoint surfaceAt(const Material& m, Vec3 p) {
-    if (m.pattern) return m.pattern(m, p);
+SurfacePoint surfaceAt(const Material& m, Vec3 p, double footprint) {
+    if (m.pattern) return m.pattern(m, p, footprint);
     SurfacePoint point = finishAt(m, p);
     point.glow = m.glow;
     return point;

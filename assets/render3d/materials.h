@@ -25,8 +25,9 @@ struct Material {
     uint32_t seed = 1;
     uint8_t gameMaterial = 0;    // the class the game's material maps give it (0: none)
     Vec3 glow{0, 0, 0};          // light it gives off itself (linear): lamps, lit signs
-    // A finish of its own, in place of `finish`: the values at a point of the object.
-    struct SurfacePoint (*pattern)(const Material& material, Vec3 objectPosition) = nullptr;
+    // A finish of its own, in place of `finish`: the values at a point of the object, where
+    // a pixel spans `footprint` units (detail finer than that is averaged away).
+    struct SurfacePoint (*pattern)(const Material& material, Vec3 objectPosition, double footprint) = nullptr;
 };
 
 // The material's values at one point of a surface.
@@ -35,7 +36,7 @@ struct SurfacePoint {
     double metallic, roughness, clearcoat;
     Vec3 glow{0, 0, 0};
 };
-SurfacePoint surfaceAt(const Material& material, Vec3 objectPosition);
+SurfacePoint surfaceAt(const Material& material, Vec3 objectPosition, double footprint = 0);
 // The values of its `finish` alone (without pattern or glow), for patterns built on one.
 SurfacePoint finishAt(const Material& material, Vec3 objectPosition);
 

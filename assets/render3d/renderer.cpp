@@ -39,6 +39,7 @@ struct Prepared {
     std::vector<RasterVertex> vertices;
     std::vector<RasterTriangle> triangles;
     std::vector<WorldTriangle> world;
+    std::vector<WorldTriangle> shadowCasters;  // of the objects that cast shadows
     std::vector<std::vector<uint32_t>> tiles;
     int tilesAcross = 0, tilesDown = 0;
 };
@@ -122,6 +123,7 @@ Prepared prepare(const Scene& scene, const CameraView& view, const RenderSize& s
         for (const MeshTriangle& t : mesh.triangles) {
             const RasterVertex corner[3] = {placed[t.a], placed[t.b], placed[t.c]};
             out.world.push_back({corner[0].world, corner[1].world, corner[2].world});
+            if (object.castsShadows) out.shadowCasters.push_back(out.world.back());
             addTriangle(out, view, corner, surfaceBase + t.surface, uint32_t(o), scene.camera.nearest, size.samplesPerSide);
         }
         surfaceBase += mesh.surfaceCount;
@@ -287,7 +289,9 @@ private:
         const Material& material = scene_.materials[size_t(scene_.objects[t.object].material)];
         // Shadow lookups start a little off the surface, so that it does not shade itself.
         const Vec3 lifted = world + face * pixelLift_;
-        return shade(lighting_, surfaceAt(material, object), lifted, normal, eye, turn);
+        // A pixel spans more of a surface seen at a slant.
+        const double footprint = view_.gridPointSize(view_.toCamera(world).z) * size_.samplesPerSide / std::max(facing, 0.15);
+        return shade(lighting_, surfaceAt(material, object, footprint), lifted, normal, eye, turn);
     }
 
     const Scene& scene_;
@@ -317,7 +321,7 @@ Render renderScene(const Scene& scene, const RenderSize& size) {
     for (const Light& light : scene.lights) {
         lighting.shadowMaps.push_back(nullptr);
         if (!light.castsShadows || light.atPoint) continue;
-        maps.push_back(std::make_unique<DepthView>(prepared.world, -light.towards, footprint, 2048));
+        maps.push_back(std::make_unique<DepthView>(prepared.shadowCasters, -light.towards, footprint, 2048));
         lighting.shadowMaps.back() = maps.back().get();
         if (!groundLight.view) groundLight = {maps.back().get(), light.size};
     }

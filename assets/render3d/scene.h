@@ -15,6 +15,7 @@ struct SceneObject {
     Placement place;     // from the mesh's coordinates (in which its finish is laid) to the world
     int material = 0;    // index into Scene::materials
     uint16_t part = 1;   // shown in the part buffer; 0 is kept for "nothing"
+    bool castsShadows = true;  // open ground can be left out of the lights' shadow maps: it only receives
 };
 
 struct Camera {

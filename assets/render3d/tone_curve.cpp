@@ -1,5 +1,6 @@
 #include "assets/render3d/tone_curve.h"
 
+#include <algorithm>
 #include <array>
 
 #include "assets/stable_math.h"
@@ -21,6 +22,11 @@ const std::array<uint8_t, steps + 1> levels = [] {
 }();
 
 }  // namespace
+
+uint8_t sRgbLevel(double linear) {
+    if (!(linear > 0)) return 0;
+    return levels[size_t(std::min(linear, 1.0) * steps + 0.5)];
+}
 
 uint8_t toPictureLevel(double linear) {
     if (!(linear > 0)) return 0;

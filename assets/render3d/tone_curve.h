@@ -6,3 +6,5 @@
 #include "assets/render3d/vector_maths.h"
 
 uint8_t toPictureLevel(double linear);
+// The sRGB curve alone, for light already toned.
+uint8_t sRgbLevel(double linear);

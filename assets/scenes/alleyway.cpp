@@ -85,7 +85,7 @@ void buildWalls(SceneBuilder& b, const Alley& m) {
     b.box(m.rightBrick, at(AlleyWallRight, 0, AlleyEndWall + 0.3), at(12, rightTop, AlleyEndWall));
     std::vector<Opening> shop{{-4.5, 1.5, 0.5, 3.2}};
     for (double x : {-7.0, -3.5, 0.0, 3.5, 7.0}) shop.push_back({x - 0.6, x + 0.6, 4.6, 6.2});
-    facade(b, m.farBrick, frontWall(farStreet), -16, 16, 0, 9.5, wall, shop);
+    facade(b, m.farBrick, frontWall(farStreet), -16, 16, 0, 7.0, wall, shop);
     b.box(m.shopGlow, at(-4.5, 0.5, farStreet + 0.2), at(1.5, 3.2, farStreet + 0.15));
     for (double x = -4.5; x <= 1.51; x += 1.5) b.box(m.frames, at(x - 0.05, 0.5, farStreet + 0.1), at(x + 0.05, 3.2, farStreet + 0.05));
     b.box(m.frames, at(-4.5, 2.3, farStreet + 0.1), at(1.5, 2.38, farStreet + 0.05));

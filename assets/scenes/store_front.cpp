@@ -63,30 +63,30 @@ void buildStreet(SceneBuilder& b, const Street& m) {
     b.box(m.kerb, at(-30, 0, FarKerb + 0.15), at(30, PavementHeight, FarKerb));
     // The middle line, dashed, and the parking bays' ends.
     for (double x = -30; x < 30; x += 6) b.box(m.lines, at(x, 0, 5.33), at(x + 3, 0.004, 5.27));
-    for (double x : {-10.6, -5.4, 3.6, 9.0}) b.box(m.lines, at(x - 0.05, 0, FarKerb), at(x + 0.05, 0.004, FarKerb - 2.0));
+    for (double x : {-9.2, -4.4, 0.8, 5.8}) b.box(m.lines, at(x - 0.05, 0, FarKerb), at(x + 0.05, 0.004, FarKerb - 2.0));
 }
 
 WindowLook upstairsWindow(const Street& m, bool open) { return {m.shopPaint, m.glass, m.sill, m.room, open, 3.0}; }
 
 void buildBrickBlock(SceneBuilder& b, const Street& m) {
     std::vector<Opening> holes;
-    for (double x : {-14.0, -11.5, BlockWindowAcross})
+    for (double x : {-12.0, -9.5, BlockWindowAcross})
         for (double floor : {BlockFirstFloor, BlockFirstFloor + 3.5}) holes.push_back({x - 0.5, x + 0.5, floor + 0.9, floor + 2.5});
     // A closed-down shop on the ground floor: its shutter a little way in.
-    holes.push_back({-15.0, -7.0, 0.35, 3.0});
+    holes.push_back({-13.0, -5.8, 0.35, 3.0});
     facade(b, m.brick, frontWall(StoreFace), blockLeft, AlleyLeft, 0, blockTop, wall, holes);
     for (size_t i = 0; i + 1 < holes.size(); ++i) windowIn(b, holes[i], frontWall(StoreFace), wall, upstairsWindow(m, i == 4));
-    b.box(m.binLid, at(-15.0, 0.35, StoreFace + 0.25), at(-7.0, 3.0, StoreFace + 0.2));
+    b.box(m.binLid, at(-13.0, 0.35, StoreFace + 0.25), at(-5.8, 3.0, StoreFace + 0.2));
     b.box(m.render, at(blockLeft, blockTop, StoreFace - 0.3), at(AlleyLeft, blockTop + 0.4, StoreFace + 0.4));
     sideWall(b, m.brick, AlleyLeft - wall / 2, wall, StoreFace, alleyEnd, 0, blockTop);
 }
 
 void buildAlley(SceneBuilder& b, const Street& m) {
     b.box(m.alleyFloor, at(AlleyLeft, 0, alleyEnd), at(AlleyRight, PavementHeight, StoreFace));
-    facade(b, m.brick, frontWall(alleyEnd), AlleyLeft, AlleyRight, 0, blockTop, wall, {{-5.6, -4.9, 0.15, 2.2}});
-    doorwayIn(b, {-5.6, -4.9, 0.15, 2.2}, frontWall(alleyEnd), wall, m.shopPaint, m.room, 2.0);
-    dumpster(b, m.bin, m.binLid, -5.25, 13.7, 1.3);
-    drum(b, m.binLid, -4.85, 16.5, 0.9);
+    facade(b, m.brick, frontWall(alleyEnd), AlleyLeft, AlleyRight, 0, blockTop, wall, {{-4.7, -4.1, 0.15, 2.2}});
+    doorwayIn(b, {-4.7, -4.1, 0.15, 2.2}, frontWall(alleyEnd), wall, m.shopPaint, m.room, 2.0);
+    dumpster(b, m.bin, m.binLid, -4.4, 13.7, 1.1);
+    drum(b, m.binLid, -4.1, 16.5, 0.9);
     lampPost(b, m.post, m.lamp, AlleyRight - 0.2, 17.0, 3.5);
 }
 
@@ -98,8 +98,8 @@ void buildStore(SceneBuilder& b, const Street& m, std::vector<Decal>& decals) {
     b.box(m.sill, at(AlleyRight, storeTop - 0.4, StoreFace - 0.15), at(PharmacyLeft, storeTop - 0.25, StoreFace));
     sideWall(b, m.render, AlleyRight + wall / 2, wall, StoreFace, alleyEnd, 0, storeTop);
     // The shop front: display windows either side of a recessed door, a sign band above.
-    const Opening left{AlleyRight + 0.3, StoreDoorLeft, 0.6, 2.9}, right{StoreDoorRight, PharmacyLeft - 0.3, 0.6, 2.9};
-    const Opening door{StoreDoorLeft, StoreDoorRight, PavementHeight, 2.6};
+    const Opening left{AlleyRight + 0.3, StoreDoorLeft, 0.6, 2.45}, right{StoreDoorRight, PharmacyLeft - 0.3, 0.6, 2.45};
+    const Opening door{StoreDoorLeft, StoreDoorRight, PavementHeight, 2.3};
     facade(b, m.shopPaint, frontWall(StoreFace), AlleyRight, PharmacyLeft, 0, StoreFirstFloor - 0.3, wall, {left, right, door});
     for (const Opening& o : {left, right}) {
         b.box(m.glass, at(o.left, o.bottom, StoreFace + 0.12), at(o.right, o.top, StoreFace + 0.1));
@@ -107,25 +107,25 @@ void buildStore(SceneBuilder& b, const Street& m, std::vector<Decal>& decals) {
     }
     doorwayIn(b, door, frontWall(StoreFace), StoreDoorDepth, m.shopPaint, m.room, 4.0);
     b.box(m.pavement, at(StoreDoorLeft, 0, StoreFace + StoreDoorDepth), at(StoreDoorRight, PavementHeight, StoreFace));
-    b.box(m.signBand, at(AlleyRight, 3.0, StoreFace - 0.08), at(PharmacyLeft, 3.7, StoreFace));
+    b.box(m.signBand, at(AlleyRight, 2.6, StoreFace - 0.08), at(PharmacyLeft, 3.2, StoreFace));
     const RgbaImage sign = signPicture(640, 44, {0, 0, 0}, 0, "GROCERIES  \u00B7  FRESH PRODUCE", Typeface::SerifBold, 0.62,
                                        {0.78, 0.62, 0.3});
-    decals.push_back({at(0.75, 3.35, StoreFace - 0.081), {5.0, 0, 0}, {0, 0.34, 0}, sign});
+    decals.push_back({at(0.4, 2.9, StoreFace - 0.081), {4.0, 0, 0}, {0, 0.28, 0}, sign});
     // The awning, slanting out over the pavement.
     Mesh awning;
     // Its profile runs out from the wall; it is swept across the shop (the sweep's z is the world's -x).
     addExtrusion(awning, {{0, 0}, {1.4, -0.5}, {1.4, -0.75}, {1.35, -0.75}, {1.35, -0.52}, {0, -0.04}},
                  -(PharmacyLeft - 0.2), -(AlleyRight + 0.2), 0.01);
-    b.add(m.awning, awning, {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, at(0, 2.95, StoreFace)});
+    b.add(m.awning, awning, {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, at(0, 2.55, StoreFace)});
     // The fruit stand: tiers of crates heaped with produce.
-    b.box(m.stand, at(-3.6, 0.15, 9.55), at(-0.9, 0.85, 9.05), 0.02);
-    b.box(m.produce, at(-3.55, 0.85, 9.55), at(-0.95, 0.98, 9.1), 0.05);
-    b.box(m.stand, at(-3.6, 0.85, 9.75), at(-0.9, 1.25, 9.5), 0.02);
-    b.box(m.produce, at(-3.55, 1.25, 9.75), at(-0.95, 1.36, 9.52), 0.05);
+    b.box(m.stand, at(-3.4, 0.15, 9.55), at(-1.3, 0.85, 9.05), 0.02);
+    b.box(m.produce, at(-3.35, 0.85, 9.55), at(-1.35, 0.98, 9.1), 0.05);
+    b.box(m.stand, at(-3.4, 0.85, 9.75), at(-1.3, 1.25, 9.5), 0.02);
+    b.box(m.produce, at(-3.35, 1.25, 9.75), at(-1.35, 1.36, 9.52), 0.05);
 }
 
 void buildPharmacy(SceneBuilder& b, const Street& m, std::vector<Decal>& decals) {
-    const Opening door{PharmacyDoor - 1.0, PharmacyDoor, PavementHeight, 2.4}, window{9.0, 13.5, 0.7, 2.9};
+    const Opening door{PharmacyDoor - 1.0, PharmacyDoor, PavementHeight, 2.4}, window{7.6, 11.5, 0.7, 2.9};
     facade(b, m.pharmacy, frontWall(StoreFace), PharmacyLeft, pharmacyRight, 0, pharmacyTop, wall, {door, window});
     doorwayIn(b, door, frontWall(StoreFace), wall, m.post, m.room, 3.0);
     b.box(m.glass, at(window.left, window.bottom, StoreFace + 0.12), at(window.right, window.top, StoreFace + 0.1));
@@ -135,10 +135,10 @@ void buildPharmacy(SceneBuilder& b, const Street& m, std::vector<Decal>& decals)
     b.box(m.pharmacy, at(PharmacyLeft, PharmacyRoof - 0.3, StoreFace + wall + 3.2), at(pharmacyRight, PharmacyRoof, StoreFace + wall));
     b.box(m.kerb, at(PharmacyLeft, pharmacyTop, StoreFace - 0.05), at(pharmacyRight, pharmacyTop + 0.08, StoreFace + 0.35));
     const RgbaImage cross = signPicture(60, 60, {0.05, 0.45, 0.15}, 1, "+", Typeface::SansBold, 1.1, {0.95, 1, 0.95});
-    b.box(m.signBand, at(6.5, 3.25, StoreFace - 0.08), at(7.4, 4.15, StoreFace));
-    decals.push_back({at(6.95, 3.7, StoreFace - 0.081), {0.45, 0, 0}, {0, 0.45, 0}, cross});
+    b.box(m.signBand, at(5.0, 3.25, StoreFace - 0.08), at(5.9, 4.15, StoreFace));
+    decals.push_back({at(5.45, 3.7, StoreFace - 0.081), {0.45, 0, 0}, {0, 0.45, 0}, cross});
     const RgbaImage name = signPicture(400, 40, {0, 0, 0}, 0, "PHARMACY", Typeface::SansBold, 0.7, {0.1, 0.3, 0.15});
-    decals.push_back({at(10.0, 3.7, StoreFace - 0.001), {2.0, 0, 0}, {0, 0.2, 0}, name});
+    decals.push_back({at(8.6, 3.7, StoreFace - 0.001), {2.0, 0, 0}, {0, 0.2, 0}, name});
 }
 
 void buildCars(SceneBuilder& b, const Street& m) {
@@ -146,11 +146,11 @@ void buildCars(SceneBuilder& b, const Street& m) {
     parkedCar(b, {m.carGrey, m.glass, m.tyres, m.chrome, m.carLamps}, FarCarRight - CarLength / 2, FarCarAhead, CarLength, 0);
     parkedCar(b, {m.carBlue, m.glass, m.tyres, m.chrome, m.carLamps}, StreetCarLeft + CarLength / 2, StreetCarAhead, CarLength,
               halfTurn);
-    lampPost(b, m.post, m.lamp, -1.9, 8.9, 4.6);
+    lampPost(b, m.post, m.lamp, -1.6, 8.9, 4.6);
     // The letter box at the kerb, on its foot.
     b.box(m.carRed, at(LetterBoxAcross - 0.28, 0.35, LetterBoxAhead + 0.28), at(LetterBoxAcross + 0.28, 1.3, LetterBoxAhead - 0.28), 0.06);
     b.box(m.post, at(LetterBoxAcross - 0.12, PavementHeight, LetterBoxAhead + 0.12), at(LetterBoxAcross + 0.12, 0.35, LetterBoxAhead - 0.12));
-    lampPost(b, m.post, m.lamp, 12.5, 8.9, 4.6);
+    lampPost(b, m.post, m.lamp, 10.5, 8.9, 4.6);
 }
 
 }  // namespace

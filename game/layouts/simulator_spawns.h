@@ -63,6 +63,7 @@ inline constexpr double PharmacyLeft = 4.6, PharmacyDoor = 7.0, PharmacyRoof = 4
 // The cars: one parked at the far kerb on either side of the shop, one stopped in the near lane.
 inline constexpr double CarLength = 4.3, FarCarAhead = 7.5, StreetCarAhead = 5.0;
 inline constexpr double LeftFarCarMiddle = -6.8, FarCarRight = 5.4, StreetCarLeft = 2.0;
+
 inline constexpr double LetterBoxAcross = -1.0, LetterBoxAhead = 8.8;
 inline constexpr int StoreFrontSpawnCount = 19;
 inline constexpr double storeStand = StoreFace + 0.5;  // a figure's stand behind a window
@@ -90,11 +91,11 @@ inline constexpr SpawnRecord storeFrontSpawns[StoreFrontSpawnCount] = {
     // Out of the pharmacy's door, and on its roof behind the parapet.
     spawnAt(storeFrontCamera, {besideEdge(PharmacyDoor, StoreFace, StoreFace + 0.8), StoreFace + 0.8, PavementHeight, SlideOutLeft}),
     spawnAt(storeFrontCamera, {8.3, StoreFace + 0.8, PharmacyRoof, RiseUp}),
-    // In the street: behind a car stopped in the near lane, and out from behind the far
-    // car's tail.
+    // In the street behind a car stopped in the near lane.
     spawnAt(storeFrontCamera, {4.6, 6.3, 0, RiseUp}),
     spawnAt(storeFrontCamera, {3.0, 6.3, 0, RiseUp}),
-    spawnAt(storeFrontCamera, {besideEdge(FarCarRight, FarCarAhead - 0.85, 8.2), 8.2, 0, SlideOutRight}),
+    // Out of the alley once more, from halfway between the other two.
+    spawnAt(storeFrontCamera, {besideEdge(AlleyRight, StoreFace, StoreFace + 1.7), StoreFace + 1.7, PavementHeight, SlideOutLeft}),
 };
 
 // ---- Scene 3, the Alleyway: a service alley between brick backs at dusk, dumpsters,
@@ -163,9 +164,9 @@ inline constexpr double OfficeDoorLeft = -7.4, OfficeDoorRight = -6.6, OfficeWin
 inline constexpr double OfficeFloor = 0.15, OfficeWindowSill = 1.05;
 inline constexpr int WarehouseSpawnCount = 17;
 inline constexpr SpawnRecord warehouseSpawns[WarehouseSpawnCount] = {
-    // Behind and out from the pallets, and behind the forklift, nearest the shooter.
+    // Behind the pallets and the forklift nearest the shooter.
     spawnAt(warehouseCamera, {-3.1, 6.8, 0, RiseUp}),
-    spawnAt(warehouseCamera, {besideEdge(WarehousePallets.right, WarehousePallets.far, 6.8), 6.8, 0, SlideOutRight}),
+    spawnAt(warehouseCamera, {-2.7, 6.8, 0, RiseUp}),
     spawnAt(warehouseCamera, {2.5, 8.2, 0, RiseUp}),
     spawnAt(warehouseCamera, {2.0, 8.4, 0, RiseUp}),
     // Behind the drums, the crates and the pallets further out.

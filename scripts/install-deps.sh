@@ -12,7 +12,7 @@ play=(
   # game
   libsdl2-dev zlib1g-dev
   # asset generator
-  libcairo2-dev libfreetype-dev fonts-dejavu-core
+  libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
 )
 test=(
   # sanitizers and fuzzing

@@ -167,8 +167,19 @@ std::vector<ScreenText> weaponTexts(int gun) {
     return texts;
 }
 
-void addWeaponInfo(std::vector<ComposedScreen>& out, const PictureSet& pictures) {
-    for (int gun : {6, 7, 12}) {
+// The weapon whose FullName is widest in the name font.
+int widestNamedWeapon(const std::vector<GameFont>& fonts) {
+    const GameFont& font = gameFont(fonts, nameFont);
+    int widest = 0;
+    for (uint32_t gun = 1; gun < WeaponCount; ++gun)
+        if (gameTextWidth(font, weaponAt(gun)->FullName) > gameTextWidth(font, weaponAt(uint32_t(widest))->FullName))
+            widest = int(gun);
+    return widest;
+}
+
+void addWeaponInfo(std::vector<ComposedScreen>& out, const PictureSet& pictures, const std::vector<GameFont>& fonts) {
+    // The widest name shows whether every name fits the card.
+    for (int gun : {6, widestNamedWeapon(fonts), 12}) {
         std::vector<DrawnPicture> order{weaponInfoBackground, weaponInfoBackgroundOverlay};
         for (int picture : {weaponInfoFirstPicture + gun, weaponInfoSecondPicture + gun})
             if (pictures.count(picture)) order.push_back(picture);
@@ -207,13 +218,13 @@ void addMap(std::vector<ComposedScreen>& out, const PictureSet& pictures) {
     pressed.order.push_back(mapWeaponHotSpotPicture);
     pressed.pointInto(mapWeaponButtonBounds);
     out.push_back(pressed);
-    // The longest names run to the clip edge.
+    // Names as long as the form takes them run past the clip edge and far to the left.
     ComposedScreen longName = map;
     longName.name = "map-long-name";
-    const SamplePlayer& other = roster[5];
-    longName.texts[0].text = std::string(other.first) + " " + other.last;
-    longName.texts[1].text = std::string("\"") + other.nick + "\"";
-    longName.overText[0] = DrawnPicture(mapRankInsignia + other.rank);
+    const SamplePlayer longest{"Konstantinos", "Deadeye Dominique", "Kowalczykowski", 4};
+    longName.texts[0].text = std::string(longest.first) + " " + longest.last;
+    longName.texts[1].text = std::string("\"") + longest.nick + "\"";
+    longName.overText[0] = DrawnPicture(mapRankInsignia + longest.rank);
     longName.pointerX = -1;
     out.push_back(longName);
 }
@@ -267,7 +278,7 @@ std::vector<ComposedScreen> menuScreens(const PictureSet& pictures, const std::v
     addPlayerCreation(out, fonts);
     addPlayerList(out);
     addOptions(out);
-    addWeaponInfo(out, pictures);
+    addWeaponInfo(out, pictures, fonts);
     addMap(out, pictures);
     addGallery(out, pictures);
     addHighScores(out);

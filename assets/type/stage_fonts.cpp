@@ -8,7 +8,8 @@ std::vector<FontDesign> stageFonts() {
         {7, Typeface::MonoBold, 12, {230, 230, 220}, {16, 12, 6}, Rim::Drop},
         // 8, the small font: descriptions, figures and rows, 14 pixels a line at most.
         {8, Typeface::Sans, 11, {240, 232, 205}, {12, 10, 6}, Rim::Drop},
-        // 9, the name font: player and weapon names, in brass.
-        {9, Typeface::SerifBold, 19, {246, 206, 110}, {20, 12, 4}, Rim::Outline},
+        // 9, the name font: player and weapon names, in brass; a condensed cut, so that the
+        // longest weapon name fits its card and long player names their rows.
+        {9, Typeface::SerifCondensedBold, 18, {246, 206, 110}, {20, 12, 4}, Rim::Outline},
     };
 }

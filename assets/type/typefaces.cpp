@@ -14,6 +14,7 @@ const char* fileName(Typeface t) {
         case Typeface::SansBold: return "DejaVuSans-Bold.ttf";
         case Typeface::SansCondensedBold: return "DejaVuSansCondensed-Bold.ttf";
         case Typeface::SerifBold: return "DejaVuSerif-Bold.ttf";
+        case Typeface::SerifCondensedBold: return "DejaVuSerifCondensed-Bold.ttf";
         case Typeface::SerifItalic: return "DejaVuSerif-Italic.ttf";
         case Typeface::MonoBold: return "DejaVuSansMono-Bold.ttf";
     }

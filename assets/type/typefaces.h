@@ -9,6 +9,7 @@ enum class Typeface {
     SansBold,        // DejaVuSans-Bold.ttf
     SansCondensedBold,  // DejaVuSansCondensed-Bold.ttf
     SerifBold,       // DejaVuSerif-Bold.ttf
+    SerifCondensedBold,  // DejaVuSerifCondensed-Bold.ttf
     SerifItalic,     // DejaVuSerif-Italic.ttf
     MonoBold,        // DejaVuSansMono-Bold.ttf
 };

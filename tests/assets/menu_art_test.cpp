@@ -153,10 +153,11 @@ TEST_F(MenuArt, TextLinesSitOnCalmDarkGround) {
         expectCalmDarkGround(options, {bindingNameAt.x, y, bindingListArea.right - 8, y + small},
                              "binding line " + std::to_string(i));
     }
+    // The map centres a name on mapNameCentreX and clips it only on the right, so a long
+    // name reaches the screen's left edge: all of that must be nameplate.
     const Screen map = compose({mapPicture, mapPanelPicture});
     for (int y : {mapNameY, mapNicknameY})
-        expectCalmDarkGround(map, {mapNameCentreX - (mapNameClipRight - mapNameCentreX), y, mapNameClipRight, y + name},
-                             "the map's name line at y " + std::to_string(y));
+        expectCalmDarkGround(map, {0, y, mapNameClipRight, y + name}, "the map's name line at y " + std::to_string(y));
     const Screen scores = compose({highScoreBackground, highScoreHeading, highScoreNamePlate, highScoreBoard,
                                    highScoreColumnHeads});
     for (int y : {rangeNameY, tableNameY})
@@ -199,9 +200,11 @@ TEST_F(MenuArt, EveryWeaponsTextFitsTheInformationScreen) {
             EXPECT_LE(box.bottom, weaponProfileBounds.top) << what << " runs into the side view";
             expectCalmDarkGround(screen, box, what);
         }
-        // The name may be wider than the card; the part on it must read.
-        Rect title = textBox(9, weaponTitleCentreX, weaponFullNameY, w.FullName, true);
-        title = {std::max(title.left, 0), title.top, std::min(title.right, caseLeft), title.bottom};
+        // The widest name decides: it must lie whole on the card, which runs off the
+        // screen's left edge.
+        const Rect title = textBox(9, weaponTitleCentreX, weaponFullNameY, w.FullName, true);
+        EXPECT_GE(title.left, 0) << w.FullName << " runs off the screen's left edge";
+        EXPECT_LE(title.right, caseLeft) << w.FullName << " runs into the display case";
         expectCalmDarkGround(screen, title, w.FullName);
         expectCalmDarkGround(screen, textBox(8, weaponTitleCentreX, weaponCategoryY, w.Category, true), w.Category);
         const Rect figure = textBox(8, weaponInfoFigureX, weaponInfoFigureY, formatted("%g", double(w.InfoFigure)), false);
@@ -232,26 +235,47 @@ TEST_F(MenuArt, EveryPlaceOfTheMapIsNamedInsideItsSpot) {
     EXPECT_LE(mapRankInsigniaBounds.right, weapon.left) << "the insignia and the weapon overlap";
 }
 
-// Typed names are cream letters in a medium-dark warm box with a blue caret under them:
-// 16-bit colour draws the caret pure blue, 8-bit colour entry 31 of the game palette.
-TEST_F(MenuArt, NameFieldsAreWarmAndMediumDarkSoLettersAndCaretRead) {
+// Luminance contrast as the eye weighs a thin line or a letter's edge against its ground:
+// the ratio of the lighter to the darker relative luminance, each plus 0.05.
+double contrast(Rgb a, Rgb b) {
+    auto luminance = [](Rgb c) {
+        auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+// Typed names are cream letters with a dark rim in a warm box, and the caret is a line of
+// one pixel under them: pure blue in 16-bit colour, entry 31 of the game palette in 8-bit.
+// The pure blue is darker than most grounds and the palette's blue lighter, so the box's
+// tone must lie between them to set both off.
+TEST_F(MenuArt, NameFieldsSetOffTheCaretInBothDepthsAndTheirLetters) {
     const Bytes& palette = data(1);
     const Rgb carets[] = {{0, 0, 255}, {palette[93], palette[94], palette[95]}};
+    // The font's colour list runs from its rim (value 1) to its letters' face (value 15).
+    const Bytes& font = data(6);
+    const size_t count = le16(font, 2), offsets = 6 + count;
+    const size_t colours = offsets + le16(font, offsets + 2 * count) + 1;
+    auto fontColour = [&](size_t value) {
+        return Rgb{font[colours + 3 * value], font[colours + 3 * value + 1], font[colours + 3 * value + 2]};
+    };
+    const Rgb rim = fontColour(1), face = fontColour(15);
     const Screen form = compose({titleBackgroundPicture, playerFormPicture, 132, 133, 134});
     for (const NameFieldLayout& f : playerNameFields) {
-        const Rect text{f.x, f.y, f.box.right - 8, f.y + int(le16(data(6), 0)) + 1};
-        const Ground g = groundUnder(form, text);
-        EXPECT_GT(g.mean, 40) << "field " << f.boxPicture << " is too dark for the caret";
-        EXPECT_LT(g.mean, 110) << "field " << f.boxPicture << " is too light for cream letters";
+        const int height = int(le16(font, 0));
+        const Ground g = groundUnder(form, {f.x, f.y, f.box.right - 8, f.y + height + 1});
         EXPECT_LT(g.spread, 6.0) << "field " << f.boxPicture << " has a busy texture";
-        const Rgb tone = form.at(f.x, f.y + 10);
-        EXPECT_GT(tone.r, tone.b + 20) << "field " << f.boxPicture << " is not a warm tone";
-        for (const Rgb& caret : carets) {
-            const double distance = std::sqrt(double((tone.r - caret.r) * (tone.r - caret.r) +
-                                                     (tone.g - caret.g) * (tone.g - caret.g) +
-                                                     (tone.b - caret.b) * (tone.b - caret.b)));
-            EXPECT_GT(distance, 150) << "the caret does not stand out in field " << f.boxPicture;
-        }
+        const Rgb tone = form.at(f.x, f.y + height);  // where the caret is drawn
+        EXPECT_GT(tone.r, tone.b + 40) << "field " << f.boxPicture << " is not a warm tone";
+        for (const Rgb& caret : carets)
+            EXPECT_GT(contrast(tone, caret), 1.5) << "the caret (" << caret.r << ", " << caret.g << ", " << caret.b
+                                                  << ") does not stand out in field " << f.boxPicture;
+        EXPECT_GT(contrast(tone, face), 4.5) << "the letters do not read in field " << f.boxPicture;
+        EXPECT_GT(contrast(tone, rim), 3.0) << "the letters' rim does not show in field " << f.boxPicture;
     }
 }
 

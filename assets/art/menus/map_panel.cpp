@@ -1,8 +1,6 @@
-// The panel across the top of the map (1462): the range's badge, a dark window for the
-// player's name and nickname, a cup for the rank insignia and a felt rack for the
-// weapon button; and the rack's frame lit while it is pressed (1463).
-#include <cmath>
-
+// The panel across the top of the map (1462): a dark nameplate for the player's name and
+// nickname with a cup for the rank insignia at its end, and a felt rack for the weapon
+// button; and the rack's frame lit while it is pressed (1463).
 #include "assets/art/button_faces.h"
 #include "assets/art/menus/menu_parts.h"
 #include "assets/art/stage_pictures.h"
@@ -25,33 +23,17 @@ void caption(cairo_t* cr, bool lit) {
               lit ? Tone{1.0, 0.80, 0.35} : Tone{0.92, 0.87, 0.64}, 0.8);
 }
 
-void badge(const Canvas& canvas, double cx, double cy, double r) {
-    cairo_t* cr = canvas.cr();
-    brassDisc(canvas, cx, cy, r, 0);
-    for (int ring = 0; ring < 3; ++ring) {
-        cairo_arc(cr, cx, cy, r * (0.8 - ring * 0.22), 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.85);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    }
-    cairo_arc(cr, cx, cy, r * 0.16, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 0.72, 0.14, 0.09);
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r - 0.5, 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.9);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-}
-
 void drawPanel(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     softShadow(canvas, [&](cairo_t* m) { cairo_rectangle(m, band.left, band.top, band.width, band.height); }, 10, 0, 5,
                0.8);
     const Pattern paint = oliveDrab(band, oliveEnamel, 1462);
     bevelledPlate(cr, band, 8, paint.get(), 3);
-    badge(canvas, 32, 38, 22);
-    recessedWindow(canvas, {60, 5, mapNameClipRight + 4 - 60, 66}, slate, 4);
+    // The name is centred on mapNameCentreX and clipped only on the right, so a long name
+    // reaches far to the left: the nameplate runs off the screen's edge to take any name,
+    // and ends in the cup of the rank insignia.
     const Rect& cup = mapRankInsigniaBounds;
+    recessedWindow(canvas, {-10, 5, cup.right + 3 + 10, 66}, slate, 4);
     recessedWindow(canvas, {cup.left - 3, cup.top - 3, cup.width() + 6, cup.height() + 6}, {0.055, 0.06, 0.06}, 5);
     const Rect& rack = mapWeaponButtonBounds;
     const Area felt{rack.left - 2, rack.top - 2, rack.width() + 4, rack.height() + 4};

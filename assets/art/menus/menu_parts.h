@@ -15,8 +15,10 @@ inline constexpr Tone oliveEnamel{0.31, 0.34, 0.17};
 inline constexpr Tone gunmetalSteel{0.25, 0.27, 0.30};
 // Behind text of font 8: dark enough for its light letters, flat so nothing competes.
 inline constexpr Tone slate{0.10, 0.11, 0.11};
-// Behind typed text: medium-dark and warm, so the cream letters and a blue caret read.
-inline constexpr Tone leather{0.40, 0.27, 0.17};
+// Behind typed text: a medium cognac leather. The caret is pure blue in 16-bit colour and
+// a bright blue in 8-bit: dark and light against this tone by the same luminance ratio,
+// and far from it in hue, while the cream letters keep their contrast.
+inline constexpr Tone leather{0.60, 0.36, 0.23};
 
 // A panel with a soft shadow, a bevelled edge and brass rivets along it.
 void menuPanel(const Canvas& canvas, const Area& area, PanelFinish finish, uint32_t seed);

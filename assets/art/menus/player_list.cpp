@@ -21,7 +21,7 @@ void drawHelpCard(const Canvas& canvas) {
     thumbtack(canvas, helpCard.centreX(), helpCard.top + 11, 4);
     setType(cr, Typeface::SansCondensedBold, 15);
     stencilText(cr, "ROSTER", helpCard.centreX(), helpCard.top + 40, Align::Centre, {0.60, 0.12, 0.08}, 852);
-    const char* const lines[] = {"Click your", "name to step", "up to the", "line.", "", "Press Delete,", "then click a", "name to take", "it off the", "roster.", "", "Eight places", "in all."};
+    const char* const lines[] = {"Click your", "name to step", "up to the", "line.", "", "Press D, or", "click Delete,", "then click a", "name to take", "it off the", "roster.", "", "Eight places", "in all."};
     setType(cr, Typeface::SerifItalic, 12);
     double y = helpCard.top + 66;
     for (const char* line : lines) {

@@ -27,7 +27,7 @@ game_pid=$!
 # Where the frame is on screen: the window's real rectangle, scaled by whole steps.
 frame_rect() {
   local id geometry x y w h scale
-  id=$(xdotool search --name "$title" 2>/dev/null | head -1)
+  id=$(xdotool search --all --pid "$game_pid" --name "$title" 2>/dev/null | head -1)
   [ -n "$id" ] || return 1
   geometry=$(xdotool getwindowgeometry --shell "$id") || return 1
   eval "$geometry"

@@ -26,8 +26,10 @@ fail() { echo "FAIL: $*"; echo "--- game output"; cat "$work/game.log" 2>/dev/nu
 start_xvfb "$work" 1024x768
 
 title="Varrow's Dravik"
-window_count() { xdotool search --name "$title" 2>/dev/null | wc -l; }
-has_window() { [ "$(window_count)" -ge 1 ]; }
+# Windows are told apart by the process that made them, so that a window of anything else
+# on the display can never be taken for the game's.
+windows_of() { xdotool search --all --pid "$1" --name "$title" 2>/dev/null; }
+has_window() { [ -n "$(windows_of "$game_pid")" ]; }
 running() { kill -0 "$game_pid" 2>/dev/null; }
 ended() { ! running; }
 
@@ -46,17 +48,24 @@ cd "$work"
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 wait_for "the game's window" has_window
-window=$(xdotool search --name "$title" | head -1)
+window=$(windows_of "$game_pid" | head -1)
 
 # A second copy ends at once, silently, without a window: within what a loaded machine
 # gives a program to start and stop.
 start=$(date +%s%N)
-timeout 60 "$game" >"$work/second.log" 2>&1
+timeout 60 "$game" >"$work/second.log" 2>&1 &
+second_pid=$!
+second_window=
+while kill -0 "$second_pid" 2>/dev/null; do
+  [ -n "$(windows_of "$second_pid")" ] && second_window=yes
+  sleep 0.02
+done
+wait "$second_pid"
 status=$?
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [ $status -eq 0 ] || fail "second copy exited with $status"
 [ $elapsed -lt 15000 ] || fail "second copy took $elapsed ms"
-[ "$(window_count)" -eq 1 ] || fail "second copy opened a window"
+[ -z "$second_window" ] || fail "second copy opened a window"
 
 wait_for "the first start-up picture" screen_drawn
 cp "$work/shots/now.png" "$work/shots/startup.png"

@@ -17,7 +17,7 @@ export SDL_RENDER_DRIVER=software
 probe_pid=$!
 probe_ready() { grep -q ready "$work/out"; }
 wait_for "the probe's window" probe_ready
-window=$(xdotool search --name "input probe" | head -1)
+window=$(xdotool search --all --pid "$probe_pid" --name "input probe" | head -1)
 [ -n "$window" ] || fail "no window"
 # 1320 x 960: the frame doubled is 1280 x 960, with bars of 20 pixels left and right.
 xdotool windowmove --sync "$window" 0 0

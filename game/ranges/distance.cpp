@@ -111,7 +111,7 @@ void spawnPrairieDog() {
 }
 
 void advanceDistance(uint32_t ticks) {
-    if (!RoundActive) return;
+    if (!RoundActive) return;  // between rounds the targets and bursts stand where the round left them
     advanceHitEffects(ticks);
     uint32_t standing = advanceFieldTargets(0);
     switch (game()) {

@@ -6,6 +6,8 @@
 std::vector<ScoreMaskDesign> stageScoreMasks() {
     std::vector<ScoreMaskDesign> out;
     addIndoorFaceMasks(out);
+    addSimulatorFigureMasks(out);
+    addRunningGameMasks(out);
     return out;
 }
 

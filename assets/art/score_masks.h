@@ -17,6 +17,8 @@ struct ScoreMaskDesign {
 };
 
 void addIndoorFaceMasks(std::vector<ScoreMaskDesign>& out);
+void addSimulatorFigureMasks(std::vector<ScoreMaskDesign>& out);
+void addRunningGameMasks(std::vector<ScoreMaskDesign>& out);
 
 std::vector<ScoreMaskDesign> stageScoreMasks();
 // Each mask's resource bytes by number, made for the pictures it belongs to.

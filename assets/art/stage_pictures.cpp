@@ -20,6 +20,11 @@ std::vector<PictureDesign> stagePictures(const std::vector<SceneArt>& scenes) {
     addIndoorFacePictures(out);
     addBulletHolePictures(out);
     addHitEffectPictures(out);
+    addClayPigeonPictures(out);
+    addSimulatorFigurePictures(out);
+    addSmallGamePictures(out);
+    addRunningGamePictures(out);
+    addCodeModePictures(out);
     addCartridgeIconPictures(out);
     addResultPanelPictures(out);
     addHighScoreBannerPictures(out);

@@ -33,10 +33,6 @@ Pattern surfacePattern(const Area& area, const std::function<Tone(int x, int y)>
     return Pattern(p);
 }
 
-Tone scaled(Tone t, double k) { return {t.r * k, t.g * k, t.b * k}; }
-
-Tone mix(Tone a, Tone b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-
 }  // namespace
 
 Pattern brushedSteel(const Area& area, Tone tone, uint32_t seed) {
@@ -98,4 +94,13 @@ Pattern brass(const Area& area) {
     cairo_pattern_add_color_stop_rgb(p, 0.75, 0.84, 0.66, 0.30);
     cairo_pattern_add_color_stop_rgb(p, 1.00, 0.50, 0.34, 0.11);
     return Pattern(p);
+}
+
+Pattern fur(const Area& area, Tone base, double strand, uint32_t seed) {
+    return surfacePattern(area, [&](int x, int y) {
+        // Strands lie along the hair's run (here x), in tufts of lighter and darker tips.
+        const float hair = fractalNoise(x / float(strand * 2.5), y / float(strand * 0.6), 2, seed) - 0.5f;
+        const float tuft = fractalNoise(x / float(strand * 9), y / float(strand * 6), 2, seed + 5) - 0.5f;
+        return scaled(base, 1.0 + 0.28 * hair + 0.16 * tuft);
+    });
 }

@@ -23,6 +23,9 @@ struct Tone {
     double r, g, b;  // 0..1
 };
 
+inline Tone scaled(Tone t, double k) { return {t.r * k, t.g * k, t.b * k}; }
+inline Tone mix(Tone a, Tone b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
 // Steel brushed along x: fine streaks and a slow sheen, around the tone given.
 Pattern brushedSteel(const Area& area, Tone tone, uint32_t seed);
 // Oiled walnut with its grain running along x.
@@ -35,3 +38,5 @@ Pattern paper(const Area& area, uint32_t seed);
 Pattern grass(const Area& area, uint32_t seed);
 // Polished brass as a linear gradient across the area, top-left light to bottom-right dark.
 Pattern brass(const Area& area);
+// An animal's coat: fine strands running along x, `strand` pixels thick, in tufts.
+Pattern fur(const Area& area, Tone base, double strand, uint32_t seed);

@@ -6,20 +6,39 @@
 
 #include "assets/image/quantise.h"
 
-Palette buildGamePalette(const PictureSet& pictures, const std::vector<GameFont>& fonts) {
-    // Each picture weighs in by the square root of its size, so that small pictures seen
-    // all the time (buttons, cursor, insignia) keep their colours next to full screens.
-    std::map<uint32_t, double> weights;
-    auto add = [&](Rgb c, double w) { weights[uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b] += w; };
+namespace {
+
+// A picture's opaque colours with the number of pixels of each.
+struct PictureColours {
+    std::vector<std::pair<Rgb, double>> counts;
+    double total = 0;
+};
+
+std::vector<PictureColours> coloursOf(const PictureSet& pictures) {
+    std::vector<PictureColours> out;
     for (const auto& [number, picture] : pictures) {
         std::map<int, double> counts;
         for (uint8_t index : picture.indices)
             if (index != 0) counts[index] += 1;
-        double total = 0;
-        for (const auto& [index, n] : counts) total += n;
-        if (total == 0) continue;
-        const double scale = std::sqrt(total) / total;
-        for (const auto& [index, n] : counts) add(picture.palette[size_t(index)], n * scale);
+        PictureColours p;
+        for (const auto& [index, n] : counts) {
+            p.counts.push_back({picture.palette[size_t(index)], n});
+            p.total += n;
+        }
+        if (p.total > 0) out.push_back(std::move(p));
+    }
+    return out;
+}
+
+Palette paletteFor(const std::vector<PictureColours>& pictures, const std::vector<double>& emphasis,
+                   const std::vector<GameFont>& fonts) {
+    // Each picture weighs in by the square root of its size, so that small pictures seen
+    // all the time (buttons, cursor, insignia) keep their colours next to full screens.
+    std::map<uint32_t, double> weights;
+    auto add = [&](Rgb c, double w) { weights[uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b] += w; };
+    for (size_t p = 0; p < pictures.size(); ++p) {
+        const double scale = emphasis[p] * std::sqrt(pictures[p].total) / pictures[p].total;
+        for (const auto& [colour, n] : pictures[p].counts) add(colour, n * scale);
     }
     for (const GameFont& font : fonts)
         for (size_t level = 1; level < font.colours.size(); ++level) add(font.colours[level], 40);
@@ -50,6 +69,47 @@ Palette buildGamePalette(const PictureSet& pictures, const std::vector<GameFont>
     for (int i = 1; i <= 253; ++i) {
         if (i == caretEntry || i == yellowEntry) continue;
         palette[size_t(i)] = next < chosen.size() ? chosen[next++] : Rgb{0, 0, 0};
+    }
+    return palette;
+}
+
+// How far, on average over its pixels, a picture's colours lie from the entries 8-bit
+// colour can match them to (1 to 254), in plain RGB.
+double meanError(const PictureColours& picture, const Palette& palette) {
+    double sum = 0;
+    for (const auto& [c, n] : picture.counts) {
+        int best = 1 << 30;
+        for (int e = 1; e <= 254; ++e) {
+            const int dr = c.r - palette[size_t(e)].r, dg = c.g - palette[size_t(e)].g, db = c.b - palette[size_t(e)].b;
+            best = std::min(best, dr * dr + dg * dg + db * db);
+        }
+        sum += std::sqrt(double(best)) * n;
+    }
+    return sum / picture.total;
+}
+
+// The error a picture may keep before it weighs in again, and how often it may.
+constexpr double tolerated = 7.0;
+constexpr int reweighings = 4;
+
+}  // namespace
+
+Palette buildGamePalette(const PictureSet& pictures, const std::vector<GameFont>& fonts) {
+    const std::vector<PictureColours> colours = coloursOf(pictures);
+    std::vector<double> emphasis(colours.size(), 1.0);
+    Palette palette = paletteFor(colours, emphasis, fonts);
+    // A picture whose few colours the crowd outweighs (a saturated crosshair among
+    // thousands of scenery tones) weighs in again, more heavily, until it keeps them.
+    for (int round = 0; round < reweighings; ++round) {
+        bool changed = false;
+        for (size_t p = 0; p < colours.size(); ++p) {
+            const double e = meanError(colours[p], palette);
+            if (e <= tolerated) continue;
+            emphasis[p] *= (e / tolerated) * (e / tolerated);
+            changed = true;
+        }
+        if (!changed) break;
+        palette = paletteFor(colours, emphasis, fonts);
     }
     return palette;
 }

@@ -129,15 +129,17 @@ std::vector<Point2> insetOutline(const std::vector<Point2>& outline, double by) 
     return out;
 }
 
-void addLathe(Mesh& whole, const std::vector<Point2>& profile, int segments, const Placement& place) {
-    Mesh mesh;
+namespace {
+
+// The profile (x, radius) turned about the x axis from angle a0 to a1 in `segments` steps,
+// split into smooth runs at its creases.
+void revolve(Mesh& mesh, const std::vector<Point2>& profile, double a0, double a1, int segments) {
     const size_t n = profile.size();
     auto segmentNormal = [&](size_t i) {  // outward normal in (x, r) of the step from point i to i + 1
         const Point2 d{profile[i + 1].x - profile[i].x, profile[i + 1].y - profile[i].y};
         const Vec3 v = normalised({-d.y, d.x, 0});
         return Point2{v.x, v.y};
     };
-    // Split the profile into smooth runs at its creases.
     size_t start = 0;
     while (start + 1 < n) {
         size_t end = start + 1;
@@ -160,7 +162,7 @@ void addLathe(Mesh& whole, const std::vector<Point2>& profile, int segments, con
                 nrm = {v.x, v.y};
             }
             for (int j = 0; j <= segments; ++j) {
-                const double angle = 2 * pi * j / segments;
+                const double angle = a0 + (a1 - a0) * j / segments;
                 const double c = stableCos(angle), s = stableSin(angle);
                 mesh.addVertex({profile[i].x, profile[i].y * c, profile[i].y * s}, {nrm.x, nrm.y * c, nrm.y * s});
             }
@@ -173,6 +175,37 @@ void addLathe(Mesh& whole, const std::vector<Point2>& profile, int segments, con
                 addFacing(mesh, a, a + ring + 1, a + 1, surface);
             }
         start = end;
+    }
+}
+
+}  // namespace
+
+void addLathe(Mesh& whole, const std::vector<Point2>& profile, int segments, const Placement& place) {
+    Mesh mesh;
+    revolve(mesh, profile, 0, 2 * pi, segments);
+    whole.append(mesh, place);
+}
+
+void addLatheSector(Mesh& whole, const std::vector<Point2>& outline, double a0, double a1, int segments,
+                    const Placement& place) {
+    Mesh mesh;
+    std::vector<Point2> polygon = outline;
+    if (signedArea(polygon) < 0) std::reverse(polygon.begin(), polygon.end());
+    // Walked counter-clockwise in (x, r), the outside lies to the left of the way for a
+    // positive turn: the outline is walked the other way round.
+    std::vector<Point2> loop(polygon.rbegin(), polygon.rend());
+    loop.push_back(loop.front());
+    revolve(mesh, loop, a0, a1, segments);
+    // The two cut faces, flat, each facing away from the solid.
+    const std::vector<std::array<size_t, 3>> triangles = triangulate(polygon);
+    for (double a : {a0, a1}) {
+        const double c = stableCos(a), s = stableSin(a);
+        const double away = a == a0 ? -1 : 1;
+        const Vec3 normal{0, -s * away, c * away};
+        const uint32_t surface = mesh.newSurface(), first = uint32_t(mesh.vertices.size());
+        for (const Point2& p : polygon) mesh.addVertex({p.x, p.y * c, p.y * s}, normal);
+        for (const auto& t : triangles)
+            addFacing(mesh, first + uint32_t(t[0]), first + uint32_t(t[1]), first + uint32_t(t[2]), surface);
     }
     whole.append(mesh, place);
 }

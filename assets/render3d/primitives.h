@@ -14,6 +14,11 @@ struct Point2 {
 // at lower x, along the outside, to the other end; a radius of 0 closes an end, and a
 // corner that turns by more than a third of a right angle is a crease.
 void addLathe(Mesh& mesh, const std::vector<Point2>& profile, int segments, const Placement& place = {});
+// A closed outline in (x, radius), radius at least 0, turned about the x axis from angle
+// a0 to a1 (a1 > a0, less than a whole turn): a wedge of a solid of revolution, closed by
+// the outline's flat faces at both angles (a piece broken from a turned part).
+void addLatheSector(Mesh& mesh, const std::vector<Point2>& outline, double a0, double a1, int segments,
+                    const Placement& place = {});
 // A closed cylinder along x from x0 to x1, of radius r0 at x0 and r1 at x1 (a cone when
 // one of them is 0).
 void addCylinder(Mesh& mesh, double x0, double x1, double r0, double r1, int segments, const Placement& place = {});

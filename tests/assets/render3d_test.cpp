@@ -50,6 +50,9 @@ TEST(Render3dSolids, AreClosedFaceOutwardsAndHoldTheirVolume) {
         {"sphere", [](Mesh& m) { addSphere(m, {1, 2, 3}, 2, 96); }, 4 * pi * 8 / 3, 0.01},
         {"lathe with creases", [](Mesh& m) { addLathe(m, {{0, 0}, {0, 1}, {2, 1}, {2, 0.5}, {3, 0.5}, {3, 0}}, 96); },
          pi * (2 + 0.25), 0.01},
+        // Pappus: the turned angle times the outline's area times its centroid's radius.
+        {"lathe sector", [](Mesh& m) { addLatheSector(m, {{0, 1}, {2, 1}, {2, 3}, {0, 3}}, 0.3, 0.3 + pi / 2, 48); },
+         pi / 2 * 4 * 2, 1e-3},
         {"extrusion", [](Mesh& m) { addExtrusion(m, {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}}, -1, 1, 0); }, 12, 1e-9},
         {"rounded extrusion", [](Mesh& m) { addExtrusion(m, {{0, 3}, {0, 0}, {4, 0}, {4, 3}}, 0, 2, 0.3); }, 24, 0.06},
         {"loft", [](Mesh& m) { addLoft(m, {{0, 1, -1, 1, 2}, {5, 1, -1, 1, 2}}, 96); }, pi * 5, 0.01},

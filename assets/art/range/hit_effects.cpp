@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "assets/art/stage_pictures.h"
+#include "assets/draw/dust.h"
 #include "assets/draw/effects.h"
 #include "assets/draw/noise.h"
 #include "assets/stable_math.h"
@@ -25,36 +26,6 @@ struct Cloud {
 constexpr Cloud dustFrames[frames] = {{14, 1.0, 17}, {22, 0.95, 27}, {29, 0.7, 35}, {35, 0.42, 39}};
 constexpr Cloud splinterFrames[frames] = {{10, 1.0, 18}, {16, 0.85, 28}, {22, 0.6, 35}, {27, 0.35, 39}};
 
-// Rewrites every pixel of the canvas (premultiplied ARGB) by visit(x, y, pixel).
-template <typename Visit>
-void rewritePixels(const Canvas& canvas, Visit visit) {
-    cairo_surface_t* surface = cairo_get_target(canvas.cr());
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < canvas.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < canvas.width(); ++x) visit(x, y, row[x]);
-    }
-    cairo_surface_mark_dirty(surface);
-}
-
-// A billowing cloud round the centre: thick in the middle, torn at its edge by noise,
-// lit from the top-left. Written straight into the canvas, which is still empty.
-void dustCloud(const Canvas& canvas, const Cloud& cloud, Tone light, Tone shade, uint32_t seed) {
-    rewritePixels(canvas, [&](int x, int y, uint32_t& pixel) {
-        const double dx = x + 0.5 - centre, dy = (y + 0.5 - centre) * 1.15;
-        const double d = std::sqrt(dx * dx + dy * dy) / cloud.radius;
-        const double billow = fractalNoise(x / 9.0f, y / 9.0f, 3, seed);
-        const double body = std::clamp(1 - d * d * (0.7 + 0.6 * billow), 0.0, 1.0);
-        const double a = std::clamp(cloud.density * body * (0.75 + 1.2 * billow), 0.0, 1.0);
-        const double lit = std::clamp(0.5 - (dx + dy) / (cloud.radius * 2.4) + (billow - 0.5) * 0.7, 0.0, 1.0);
-        auto channel = [&](double from, double to) { return uint32_t(std::lround((from + (to - from) * lit) * a * 255)); };
-        pixel = uint32_t(std::lround(a * 255)) << 24 | channel(shade.r, light.r) << 16 | channel(shade.g, light.g) << 8 |
-                channel(shade.b, light.b);
-    });
-}
-
 // Pieces flung out from the shot, each along its own line, nearer the edge each frame.
 void flungPieces(cairo_t* cr, const Cloud& cloud, int count, double length, double width, Tone colour, uint32_t seed) {
     Dice dice(seed);
@@ -71,35 +42,20 @@ void flungPieces(cairo_t* cr, const Cloud& cloud, int count, double length, doub
     }
 }
 
-// The game draws every pixel or none: where the cloud is thin, a fixed speckle decides.
-void stipple(const Canvas& canvas, uint32_t seed) {
-    rewritePixels(canvas, [&](int x, int y, uint32_t& pixel) {
-        const uint32_t a = pixel >> 24;
-        const double threshold = 0.15 + 0.7 * latticeValue(x, y, seed);
-        if (a == 0 || a / 255.0 <= threshold) {
-            pixel = 0;
-            return;
-        }
-        // Premultiplied: a kept pixel takes its colour undivided by its coverage.
-        auto channel = [&](int shift) { return std::min(255u, ((pixel >> shift) & 255) * 255 / a) << shift; };
-        pixel = 0xFF000000u | channel(16) | channel(8) | channel(0);
-    });
-}
-
 void drawDust(const Canvas& canvas, int frame) {
     cairo_t* cr = canvas.cr();
     const Cloud& cloud = dustFrames[frame];
     const uint32_t seed = uint32_t(dustPuff + frame);
-    dustCloud(canvas, cloud, {0.86, 0.80, 0.68}, {0.55, 0.48, 0.38}, seed);
+    paintDustCloud(canvas, {centre, centre, cloud.radius, 1.15, cloud.density, {0.86, 0.80, 0.68}, {0.55, 0.48, 0.38}, seed});
     flungPieces(cr, cloud, 14 - 2 * frame, 5 - frame, 2.2, {0.36, 0.30, 0.22}, seed + 100);
-    stipple(canvas, seed);
+    stippleCanvas(canvas, seed);
 }
 
 void drawSplinters(const Canvas& canvas, int frame) {
     cairo_t* cr = canvas.cr();
     const Cloud& cloud = splinterFrames[frame];
     const uint32_t seed = uint32_t(splinterBurst + frame);
-    dustCloud(canvas, cloud, {0.80, 0.76, 0.70}, {0.50, 0.46, 0.42}, seed);
+    paintDustCloud(canvas, {centre, centre, cloud.radius, 1.15, cloud.density, {0.80, 0.76, 0.70}, {0.50, 0.46, 0.42}, seed});
     // The first frame holds the flash of the strike.
     if (frame == 0) {
         cairo_pattern_t* flash = cairo_pattern_create_radial(centre, centre, 0, centre, centre, 9);
@@ -111,7 +67,7 @@ void drawSplinters(const Canvas& canvas, int frame) {
     }
     flungPieces(cr, cloud, 16 - 3 * frame, 11 - 2 * frame, 2.6, {0.82, 0.68, 0.45}, seed + 100);
     flungPieces(cr, cloud, 10 - 2 * frame, 7 - frame, 2.0, {0.42, 0.30, 0.18}, seed + 200);
-    stipple(canvas, seed);
+    stippleCanvas(canvas, seed);
 }
 
 }  // namespace

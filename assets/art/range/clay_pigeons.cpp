@@ -86,7 +86,8 @@ struct Breaking {
 };
 
 Breaking breakingFrame(int frame) {
-    const double t = (frame + 0.6) / BreakingPigeonFrames;
+    // The first frame all but whole, as it was hit; the last as the pieces are lost.
+    const double t = 0.02 + 0.98 * frame / (BreakingPigeonFrames - 1);
     return {t, 34 + 150 * stablePow(t, 0.6), std::max(0.0, 1.05 - 0.95 * t)};
 }
 

@@ -2,7 +2,9 @@
 // printed on brown board and cut out round them, as a range's joke targets are: a rubber
 // duck, a garden gnome, a stack of tin cans, a watermelon, a teddy bear and a balloon.
 // Each is rendered from its model, facing the way it runs, at four times the field
-// targets' measure, since the game shows them at a quarter of the lane's scale.
+// targets' measure, since the game shows them at a quarter of the lane's scale, on a
+// board as long as a running rabbit.
+#include <algorithm>
 #include <memory>
 
 #include "assets/art/range/cut_out_board.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr double pixelsPerCentimetre = FieldTargetPixelsPerMetre * 4 / 100.0;
+constexpr double boardLength = 0.48 * FieldTargetPixelsPerMetre * 4;  // pixels
 constexpr double boardRoom = 10;  // pixels round the photograph for the board's margin
 
 struct Model {
@@ -228,12 +230,14 @@ Scene turned(Model model) {
     return model.scene;
 }
 
-// The picture's box: the model at its true size on the measure, with the board round it.
+// The picture's box: the photograph enlarged onto a board as long, on its longer side,
+// as a rabbit at full stretch, so that each is as easy to hit as the rabbit it stands for.
 Area photographArea(const Scene& scene) {
     Bounds b;
     for (const Vec3& p : scenePoints(scene)) b.include(p);
-    return {0, 0, int((b.high.x - b.low.x) * pixelsPerCentimetre + 2 * boardRoom),
-            int((b.high.y - b.low.y) * pixelsPerCentimetre + 2 * boardRoom)};
+    const double w = b.high.x - b.low.x, h = b.high.y - b.low.y;
+    const double k = (boardLength - 2 * boardRoom) / std::max(w, h);
+    return {0, 0, int(w * k + 2 * boardRoom), int(h * k + 2 * boardRoom)};
 }
 
 // The model photographed from a little above and in front, filling the picture.

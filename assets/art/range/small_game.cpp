@@ -66,6 +66,7 @@ void drawRabbit(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double k = rabbitArea.width / 130.0;
     cairo_scale(cr, k, rabbitArea.height / 62.0);
+    cairo_translate(cr, 0, 1.5);  // its feet on the picture's lower edge, the lane's ground
     const Area grid{0, 0, 130, 62};
     const Tone agouti{0.50, 0.39, 0.28}, rim{0.20, 0.14, 0.09}, belly{0.86, 0.80, 0.70};
     // The far legs, in shade.

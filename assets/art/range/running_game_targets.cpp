@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "assets/art/range/animal_coat.h"
 #include "assets/art/range/cut_out_board.h"
 #include "assets/art/score_masks.h"
 #include "assets/art/stage_pictures.h"
@@ -26,7 +27,7 @@ constexpr double carrierTop = 262, carrierBottom = 320;
 
 struct Animal {
     void (*outline)(cairo_t*);  // its silhouette on the grid, facing right
-    Tone coat, dark;
+    Tone hair, dark;
     Pt rings;          // the middle of the rings, over the heart
     double ringStep;   // grid units between rings
     uint32_t seed;
@@ -114,19 +115,11 @@ double ringRadius(const Animal& a, int ring) { return a.ringStep * (10.5 - ring)
 void drawAnimal(cairo_t* cr, const Animal& a) {
     const Area gridArea{0, 0, int(grid), int(grid * 0.8)};
     a.outline(cr);
-    const Pattern hair = fur(gridArea, a.coat, 1.6, a.seed);
-    cairo_set_source(cr, hair.get());
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 40, 0, 250);
-    cairo_pattern_add_color_stop_rgba(shade, 0.0, 1, 0.95, 0.85, 0.18);
-    cairo_pattern_add_color_stop_rgba(shade, 0.45, 1, 1, 1, 0.0);
-    cairo_pattern_add_color_stop_rgba(shade, 1.0, a.dark.r, a.dark.g, a.dark.b, 0.7);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
+    coat(cr, gridArea, a.hair, 1.6, a.seed, scaled(a.dark, 0.6));
     // The rings: fine light lines with the middle filled, over the shoulder.
+    cairo_save(cr);
+    a.outline(cr);
+    cairo_clip(cr);
     cairo_set_line_width(cr, 1.4);
     for (int ring = 1; ring <= 10; ++ring) {
         cairo_new_sub_path(cr);
@@ -138,9 +131,6 @@ void drawAnimal(cairo_t* cr, const Animal& a) {
     cairo_set_source_rgb(cr, 0.96, 0.95, 0.9);
     cairo_fill(cr);
     cairo_restore(cr);
-    cairo_set_source_rgb(cr, a.dark.r * 0.6, a.dark.g * 0.6, a.dark.b * 0.6);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
 }
 
 // Boar: the eye, the tusk and the dark snout disc. Deer: the eye, the white rump and the

@@ -75,13 +75,13 @@ SurfacePoint bareClay(Vec3 p, double depth) {
 
 SurfacePoint paint(Vec3 colour) { return {colour, 0, 0.62, 0.06}; }
 
-SurfacePoint orangeClayAt(const Material&, Vec3 p) {
+SurfacePoint orangeClayAt(const Material&, Vec3 p, double) {
     const double r = std::sqrt(p.y * p.y + p.z * p.z), depth = depthBelowOutside(r, p.x);
     if (depth > 0.3) return bareClay(p, depth);
     return paint(nearMark(p, stripeHalfWidth) ? glossBlack : clayOrange);
 }
 
-SurfacePoint bandedClayAt(const Material&, Vec3 p) {
+SurfacePoint bandedClayAt(const Material&, Vec3 p, double) {
     const double r = std::sqrt(p.y * p.y + p.z * p.z), depth = depthBelowOutside(r, p.x);
     if (depth > 0.3) return bareClay(p, depth);
     const bool band = r > bandInner && r < bandOuter && !nearMark(p, bandGapHalfWidth);
@@ -91,7 +91,7 @@ SurfacePoint bandedClayAt(const Material&, Vec3 p) {
 constexpr double chipThickness = 2.0;
 
 // A chip's outer face keeps its paint; the rest of it is broken clay.
-SurfacePoint paintedChipAt(const Material& m, Vec3 p) {
+SurfacePoint paintedChipAt(const Material& m, Vec3 p, double) {
     return p.z > chipThickness - 0.3 ? paint(m.colour) : bareClay(p, 1);
 }
 

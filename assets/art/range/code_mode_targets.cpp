@@ -105,7 +105,7 @@ Model gardenGnome() {
 }
 
 // A tin with its label: the label's colour and its band's, round the can's side.
-SurfacePoint tinAt(const Material& m, Vec3 p) {
+SurfacePoint tinAt(const Material& m, Vec3 p, double) {
     const double r2 = p.x * p.x + p.z * p.z;
     if (r2 > 4.05 * 4.05 && p.y > 1.3 && p.y < 9.7) {
         const bool band = p.y > 4.3 && p.y < 6.4;
@@ -134,7 +134,7 @@ Model tinCans() {
 }
 
 // A watermelon's rind: wavy dark stripes along it on pale green.
-SurfacePoint melonAt(const Material& m, Vec3 p) {
+SurfacePoint melonAt(const Material& m, Vec3 p, double) {
     const double r = std::sqrt(p.y * p.y + p.z * p.z);
     if (r < 1e-9) return {m.grain, 0, 0.4, 0.3};
     const double c = p.y / r;

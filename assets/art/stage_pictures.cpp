@@ -32,5 +32,6 @@ std::vector<PictureDesign> stagePictures(const std::vector<SceneArt>& scenes) {
     addSimulatorMenuPictures(out);
     addCustomTargetPictures(out);
     addRangeScenePictures(out, scenes);
+    addGalleryPhotographs(out);
     return out;
 }

@@ -72,7 +72,7 @@ void buildShell(SceneBuilder& b, const Cabin& m) {
     Mesh ceiling;
     addExtrusion(ceiling, {{-1.06, 2.2}, {-0.6, 2.3}, {0.6, 2.3}, {1.06, 2.2}, {1.06, 2.7}, {-1.06, 2.7}}, -galleyEnd, -rearEnd, 0);
     b.add(m.ceiling, ceiling);
-    b.box(m.lights, {-0.5, 2.29, -cabinFront}, {0.5, 2.295, -rearEnd});
+    b.box(m.lights, {-0.06, 2.29, -cabinFront}, {0.06, 2.295, -rearEnd});
     b.box(m.carpet, {-2.4, -0.1, -galleyEnd}, {2.4, 0, -rearEnd});
 }
 
@@ -128,7 +128,9 @@ void buildBulkhead(SceneBuilder& b, const Cabin& m, std::vector<Decal>& decals) 
     const RgbaImage exit = signPicture(96, 36, {0.02, 0.35, 0.1}, 1, "EXIT", Typeface::SansBold, 0.7, {0.85, 1, 0.85});
     b.box(m.signs, {-0.16, 2.06, z0 + 0.005}, {0.16, 2.18, z0 + 0.03});
     decals.push_back({{0, 2.12, z0 + 0.031}, {0.16, 0, 0}, {0, 0.06, 0}, exit});
-    // The galley: carts and cabinets along its far wall.
+    // The rear galley's wall behind the shooter, and the forward galley: carts and cabinets
+    // along its far wall.
+    b.box(m.walls, {-2.4, 0, -rearEnd}, {2.4, 2.7, -rearEnd + 0.1});
     b.box(m.walls, {-2.4, 0, -galleyEnd - 0.1}, {2.4, 2.7, -galleyEnd});
     b.box(m.bins, {-1.9, 0, -galleyEnd + 0.05}, {1.9, 1.0, -galleyEnd + 0.65}, 0.01);
     b.box(m.bins, {-1.9, 1.5, -galleyEnd + 0.05}, {1.9, 2.2, -galleyEnd + 0.45}, 0.01);

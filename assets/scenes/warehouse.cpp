@@ -62,8 +62,11 @@ void buildShell(SceneBuilder& b, const Hall& m) {
     // The back wall: blockwork below, sheeting above, a loading door standing open to daylight.
     facade(b, m.backWall, frontWall(backWall), hallLeft, hallRight, 0, 3.0, 0.25, {{-2.5, 1.5, 0, 4.2}});
     facade(b, m.walls, frontWall(backWall), hallLeft, hallRight, 3.0, ridge + 0.6, 0.2, {{-2.5, 1.5, 3.0, 4.2}});
-    b.box(m.doorway, at(-3.0, 0, backWall + 0.6), at(2.0, 4.4, backWall + 0.5));
+    b.box(m.doorway, at(-6.0, 0, backWall + 1.5), at(5.0, 6.0, backWall + 1.4));
     b.box(m.steel, at(-2.6, 4.2, backWall + 0.02), at(1.6, 4.5, backWall - 0.05));
+    // The loading bay's wall behind the shooter, its wide door shut.
+    facade(b, m.backWall, frontWall(-1.2), hallLeft, hallRight, 0, 3.0, 0.25, {});
+    facade(b, m.walls, frontWall(-1.2), hallLeft, hallRight, 3.0, ridge + 0.6, 0.2, {});
     // Portal frames every 5 m: columns and a pitched rafter, tie bars between.
     for (double z = 0.5; z < backWall; z += 5.0) {
         for (double x : {hallLeft + 0.15, hallRight - 0.15}) b.box(m.steel, at(x - 0.15, 0, z + 0.15), at(x + 0.15, eaves, z - 0.15));

@@ -9,6 +9,7 @@
 #include "assets/art/stage_pictures.h"
 #include "assets/catalogue.h"
 #include "assets/image/game_palette.h"
+#include "assets/movies/credits.h"
 #include "assets/movies/weapon_turntables.h"
 #include "assets/output/game_folder.h"
 #include "assets/output/program_icons.h"
@@ -17,6 +18,7 @@
 #include "assets/review/review_sheets.h"
 #include "assets/review/song_sheets.h"
 #include "assets/review/sound_sheets.h"
+#include "assets/review/credits_sheet.h"
 #include "assets/review/scene_sheets.h"
 #include "assets/review/weapon_sheets.h"
 #include "assets/scenes/range_scenes.h"
@@ -52,6 +54,7 @@ AssetSet buildAssetSet() {
     set.scenes = renderRangeScenes(rangeScenes());
     set.pictures = renderPictures(stagePictures(set.scenes));
     set.movies = weaponTurntables(set.pictures);
+    for (Movie& movie : creditsMovies()) set.movies.push_back(std::move(movie));
     set.scoreMasks = makeScoreMasks(stageScoreMasks(), set.pictures);
     for (const FontDesign& design : stageFonts()) set.fonts.push_back(rasteriseFont(design));
     set.gamePalette = buildGamePalette(set.pictures, set.fonts);
@@ -93,6 +96,7 @@ void writeAssetReview(const AssetSet& set, const std::string& folder) {
     writeSongSheets(folder + "/music", set.songs);
     writeWeaponSheets(folder, set.pictures, set.movies, set.gamePalette, set.fonts);
     writeSceneSheets(folder, set.scenes, set.pictures, set.gamePalette);
+    writeCreditsSheet(folder, set.movies);
     // The effects as loose WAVE files, to be listened to one by one, and on sheets.
     for (const SoundEffect& effect : set.sounds)
         writeFile(folder + "/sounds/" + std::to_string(effect.number) + ".wav", encodeEffect(effect));

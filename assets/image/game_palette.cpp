@@ -62,7 +62,7 @@ Palette paletteFor(const std::vector<PictureColours>& pictures, const std::vecto
             const int dr = c.colour.r - e.r, dg = c.colour.g - e.g, db = c.colour.b - e.b;
             nearest = std::min(nearest, dr * dr + dg * dg + db * db);
         }
-        c.weight *= 1 + nearest / (20.0 * 20.0);
+        c.weight *= 1 + nearest / (12.0 * 12.0);
     }
     const std::vector<Rgb> chosen = choosePalette(colours, 254 - 3);
     size_t next = 0;

@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/memory.h"
-#include "generated_set.h"
-#include "graphics/flic_player.h"
+#include "generated_movies.h"
 #include "platform/headless/harness.h"
 #include "tests/support/internal_path.h"
 
@@ -27,16 +24,7 @@ double brightness(const FlicFrame& f) {
     return sum / (3.0 * f.width * f.height);
 }
 
-class CreditsMovies : public GeneratedSet {
-protected:
-    static void SetUpTestSuite() {
-        GeneratedSet::SetUpTestSuite();
-        startMemoryManager();
-        setErrorsFatal(0);
-    }
-    void TearDown() override { closeFlic(&player); }
-    FlicPlayer player{};
-};
+using CreditsMovies = GeneratedMovies;
 
 TEST_F(CreditsMovies, EachPlaysThroughOnceFromBlackToBlackAtFullScreen) {
     for (const char* name : {"Credits1.flc", "Credits2.flc", "Credits3.flc"}) {

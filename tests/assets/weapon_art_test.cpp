@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/memory.h"
 #include "core/ticks.h"
 #include "game/catalogue.h"
-#include "generated_set.h"
-#include "graphics/flic_player.h"
+#include "generated_movies.h"
 #include "menus/layouts/map_layout.h"
 #include "menus/layouts/weapon_info_layout.h"
 #include "platform/headless/harness.h"
@@ -66,15 +63,8 @@ TEST_F(WeaponArt, EveryWeaponHasItsPicturesInTheirBoxesShowingAWeaponOfItsKind) 
 }
 
 // The engine's movie player reading the generated movies, on the headless clock.
-class WeaponMovies : public GeneratedSet {
+class WeaponMovies : public GeneratedMovies {
 protected:
-    static void SetUpTestSuite() {
-        GeneratedSet::SetUpTestSuite();
-        startMemoryManager();
-        setErrorsFatal(0);
-    }
-    void TearDown() override { closeFlic(&player); }
-
     // Plays the movie with looping on until `count` frames have been decoded; each
     // frame's pixels in order.
     std::vector<Bytes> play(const std::string& file, uint32_t count) {
@@ -90,7 +80,6 @@ protected:
         closeFlic(&player);
         return frames;
     }
-    FlicPlayer player{};
 };
 
 TEST_F(WeaponMovies, EveryWeaponsMovieTurnsTheWeaponInTheCaseAndLoopsFromItsSecondFrame) {

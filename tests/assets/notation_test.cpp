@@ -128,8 +128,9 @@ TEST(Arrangement, SustainedChordsUseTheirTonesAndMoveLittle) {
         std::sort(classes.begin(), classes.end());
         EXPECT_EQ(std::unique(classes.begin(), classes.end()) - classes.begin(), 3) << "chord " << k << " lacks a tone";
         std::sort(voicing.begin(), voicing.end());
-        if (!previous.empty())
+        if (!previous.empty()) {
             for (size_t v = 0; v < 3; ++v) EXPECT_LE(std::fabs(voicing[v] - previous[v]), 5) << "chord " << k << " leaps";
+        }
         previous = voicing;
     }
 }

@@ -15,6 +15,7 @@
 #include "assets/output/program_icons.h"
 #include "assets/review/icon_sheet.h"
 #include "assets/review/target_sheets.h"
+#include "assets/review/held_weapon_sheets.h"
 #include "assets/review/review_sheets.h"
 #include "assets/review/song_sheets.h"
 #include "assets/review/sound_sheets.h"
@@ -23,6 +24,8 @@
 #include "assets/review/weapon_sheets.h"
 #include "assets/scenes/range_scenes.h"
 #include "assets/type/stage_fonts.h"
+#include "game/catalogue.h"
+#include "game/weapon_pictures.h"
 
 namespace {
 
@@ -57,7 +60,11 @@ AssetSet buildAssetSet() {
     for (Movie& movie : creditsMovies()) set.movies.push_back(std::move(movie));
     set.scoreMasks = makeScoreMasks(stageScoreMasks(), set.pictures);
     for (const FontDesign& design : stageFonts()) set.fonts.push_back(rasteriseFont(design));
-    set.gamePalette = buildGamePalette(set.pictures, set.fonts);
+    // A weapon in hand is one of its frames at a time.
+    std::vector<FrameRun> frameRuns;
+    for (uint32_t gun = 0; gun < WeaponCount; ++gun)
+        frameRuns.push_back({int(HeldWeaponFirstPicture + gun * HeldWeaponFrames), int(HeldWeaponFrames)});
+    set.gamePalette = buildGamePalette(set.pictures, set.fonts, frameRuns);
     set.sounds = sounds.get();
     set.songs = songs.get();
     set.sampleTargets = samples.get();
@@ -97,6 +104,7 @@ void writeAssetReview(const AssetSet& set, const std::string& folder) {
     writeWeaponSheets(folder, set.pictures, set.movies, set.gamePalette, set.fonts);
     writeSceneSheets(folder, set.scenes, set.pictures, set.gamePalette);
     writeCreditsSheet(folder, set.movies);
+    writeHeldWeaponSheets(folder, set.pictures, set.gamePalette, set.fonts);
     // The effects as loose WAVE files, to be listened to one by one, and on sheets.
     for (const SoundEffect& effect : set.sounds)
         writeFile(folder + "/sounds/" + std::to_string(effect.number) + ".wav", encodeEffect(effect));

@@ -33,5 +33,7 @@ std::vector<PictureDesign> stagePictures(const std::vector<SceneArt>& scenes) {
     addCustomTargetPictures(out);
     addRangeScenePictures(out, scenes);
     addGalleryPhotographs(out);
+    addHeldWeaponPictures(out);
+    addMuzzleFlashPictures(out);
     return out;
 }

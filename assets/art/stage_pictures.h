@@ -37,6 +37,8 @@ void addSimulatorMenuPictures(std::vector<PictureDesign>& out);
 void addCustomTargetPictures(std::vector<PictureDesign>& out);
 void addRangeScenePictures(std::vector<PictureDesign>& out, const std::vector<SceneArt>& scenes);
 void addGalleryPhotographs(std::vector<PictureDesign>& out);
+void addHeldWeaponPictures(std::vector<PictureDesign>& out);
+void addMuzzleFlashPictures(std::vector<PictureDesign>& out);
 
 // The range scenes are rendered before the pictures: their pictures come from the same
 // renders as their maps.

@@ -3,25 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/draw/canvas_pixels.h"
 #include "assets/draw/noise.h"
-
-namespace {
-
-// Rewrites every pixel of the canvas (premultiplied ARGB) by visit(x, y, pixel).
-template <typename Visit>
-void rewritePixels(const Canvas& canvas, Visit visit) {
-    cairo_surface_t* surface = cairo_get_target(canvas.cr());
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < canvas.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < canvas.width(); ++x) visit(x, y, row[x]);
-    }
-    cairo_surface_mark_dirty(surface);
-}
-
-}  // namespace
 
 void paintDustCloud(const Canvas& canvas, const DustCloud& cloud) {
     const Tone light = cloud.light, shade = cloud.shade;

@@ -8,24 +8,36 @@
 
 namespace {
 
-// A picture's opaque colours with the number of pixels of each.
+// A picture's opaque colours with the number of pixels of each; for the frames of a run,
+// all of theirs together.
 struct PictureColours {
     std::vector<std::pair<Rgb, double>> counts;
     double total = 0;
+    int frames = 1;
 };
 
-std::vector<PictureColours> coloursOf(const PictureSet& pictures) {
+std::vector<PictureColours> coloursOf(const PictureSet& pictures, const std::vector<FrameRun>& frameRuns) {
     std::vector<PictureColours> out;
+    std::map<size_t, size_t> runEntries;  // by run, its entry of out
     for (const auto& [number, picture] : pictures) {
         std::map<int, double> counts;
         for (uint8_t index : picture.indices)
             if (index != 0) counts[index] += 1;
-        PictureColours p;
-        for (const auto& [index, n] : counts) {
-            p.counts.push_back({picture.palette[size_t(index)], n});
-            p.total += n;
+        if (counts.empty()) continue;
+        const auto run = std::find_if(frameRuns.begin(), frameRuns.end(),
+                                      [n = number](const FrameRun& r) { return n >= r.first && n < r.first + r.count; });
+        PictureColours* p = nullptr;
+        if (run == frameRuns.end()) {
+            p = &out.emplace_back();
+        } else {
+            const auto [entry, fresh] = runEntries.emplace(size_t(run - frameRuns.begin()), out.size());
+            if (fresh) out.push_back({{}, 0, run->count});
+            p = &out[entry->second];
         }
-        if (p.total > 0) out.push_back(std::move(p));
+        for (const auto& [index, n] : counts) {
+            p->counts.push_back({picture.palette[size_t(index)], n});
+            p->total += n;
+        }
     }
     return out;
 }
@@ -33,11 +45,12 @@ std::vector<PictureColours> coloursOf(const PictureSet& pictures) {
 Palette paletteFor(const std::vector<PictureColours>& pictures, const std::vector<double>& emphasis,
                    const std::vector<GameFont>& fonts) {
     // Each picture weighs in by the square root of its size, so that small pictures seen
-    // all the time (buttons, cursor, insignia) keep their colours next to full screens.
+    // all the time (buttons, cursor, insignia) keep their colours next to full screens; a
+    // run of frames by that of one of its frames.
     std::map<uint32_t, double> weights;
     auto add = [&](Rgb c, double w) { weights[uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b] += w; };
     for (size_t p = 0; p < pictures.size(); ++p) {
-        const double scale = emphasis[p] * std::sqrt(pictures[p].total) / pictures[p].total;
+        const double scale = emphasis[p] * std::sqrt(pictures[p].total / pictures[p].frames) / pictures[p].total;
         for (const auto& [colour, n] : pictures[p].counts) add(colour, n * scale);
     }
     for (const GameFont& font : fonts)
@@ -94,8 +107,9 @@ constexpr int reweighings = 4;
 
 }  // namespace
 
-Palette buildGamePalette(const PictureSet& pictures, const std::vector<GameFont>& fonts) {
-    const std::vector<PictureColours> colours = coloursOf(pictures);
+Palette buildGamePalette(const PictureSet& pictures, const std::vector<GameFont>& fonts,
+                         const std::vector<FrameRun>& frameRuns) {
+    const std::vector<PictureColours> colours = coloursOf(pictures, frameRuns);
     std::vector<double> emphasis(colours.size(), 1.0);
     Palette palette = paletteFor(colours, emphasis, fonts);
     // A picture whose few colours the crowd outweighs (a saturated crosshair among

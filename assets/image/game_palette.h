@@ -12,4 +12,11 @@ constexpr Rgb caretColour{64, 140, 255};  // bright blue, as the caret is in 16-
 constexpr int yellowEntry = 32;         // the custom-target selection frame's (255, 255, 0)
 constexpr int whiteEntry = 254;         // white that pictures can match (255 is never matched)
 
-Palette buildGamePalette(const PictureSet& pictures, const std::vector<GameFont>& fonts);
+// Consecutive pictures that are frames of one thing, shown one at a time.
+struct FrameRun {
+    int first, count;
+};
+
+// The frames of a run weigh in together, as one picture the size of one of them.
+Palette buildGamePalette(const PictureSet& pictures, const std::vector<GameFont>& fonts,
+                         const std::vector<FrameRun>& frameRuns);

@@ -28,6 +28,22 @@ uint8_t toSrgb8(double linear) {
 
 }  // namespace
 
+float linearOfLevel(uint8_t level) { return linearTable()[level]; }
+
+uint8_t levelOfLinear(double linear) {
+    const auto& lin = linearTable();
+    // The first level whose light passes the middle between it and the level below.
+    int low = 0, high = 255;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if ((double(lin[size_t(mid - 1)]) + lin[size_t(mid)]) / 2 <= linear)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return uint8_t(low);
+}
+
 Lab toLab(uint8_t r8, uint8_t g8, uint8_t b8) {
     const auto& lin = linearTable();
     const double r = lin[r8], g = lin[g8], b = lin[b8];

@@ -8,6 +8,10 @@ struct Lab {
 };
 
 Lab toLab(uint8_t r, uint8_t g, uint8_t b);
+// An 8-bit sRGB level as linear light (0 to 1), and the level whose light is nearest a
+// linear value: the two undo each other exactly.
+float linearOfLevel(uint8_t level);
+uint8_t levelOfLinear(double linear);
 // Back to 8-bit sRGB, clamped.
 void fromLab(const Lab& c, uint8_t& r, uint8_t& g, uint8_t& b);
 

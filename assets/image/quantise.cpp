@@ -83,18 +83,78 @@ std::pair<Box, Box> splitBox(const std::vector<Sample>& samples, Box box) {
     return {lo, hi};
 }
 
-size_t nearest(const std::vector<Lab>& centres, const Lab& c) {
-    size_t best = 0;
-    float bestDistance = labDistance(centres[0], c);
-    for (size_t k = 1; k < centres.size(); ++k) {
-        const float d = labDistance(centres[k], c);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = k;
-        }
+// The nearest of a set of colours, the first of them on a tie. The colours are searched
+// outwards from the lightness of the one asked for, and no further than a colour's
+// lightness difference alone rules it out.
+class NearestColour {
+public:
+    explicit NearestColour(const std::vector<Lab>& colours) : colours_(colours), order_(colours.size()) {
+        std::iota(order_.begin(), order_.end(), size_t(0));
+        std::sort(order_.begin(), order_.end(), [&](size_t x, size_t y) {
+            return colours[x].l != colours[y].l ? colours[x].l < colours[y].l : x < y;
+        });
+        for (size_t k : order_) lightness_.push_back(colours[k].l);
     }
-    return best;
-}
+
+    size_t operator()(const Lab& c) const {
+        const size_t start = size_t(std::lower_bound(lightness_.begin(), lightness_.end(), c.l) - lightness_.begin());
+        size_t best = colours_.size();
+        float bestDistance = 0;
+        auto consider = [&](size_t at) {
+            const size_t k = order_[at];
+            const float d = labDistance(colours_[k], c);
+            if (best == colours_.size() || d < bestDistance || (d == bestDistance && k < best)) {
+                best = k;
+                bestDistance = d;
+            }
+        };
+        auto ruledOut = [&](size_t at) {
+            const float dl = lightness_[at] - c.l;
+            return best != colours_.size() && dl * dl > bestDistance;
+        };
+        for (size_t up = start, down = start; up < order_.size() || down > 0;) {
+            bool searching = false;
+            if (up < order_.size() && !ruledOut(up)) {
+                consider(up++);
+                searching = true;
+            } else {
+                up = order_.size();
+            }
+            if (down > 0 && !ruledOut(down - 1)) {
+                consider(--down);
+                searching = true;
+            } else {
+                down = 0;
+            }
+            if (!searching) break;
+        }
+        return best;
+    }
+
+private:
+    const std::vector<Lab>& colours_;
+    std::vector<size_t> order_;     // indices by lightness
+    std::vector<float> lightness_;  // in that order
+};
+
+// toLab for the colours of a picture, remembering the latest few.
+class LabCache {
+public:
+    Lab operator()(const Rgba& p) {
+        const uint32_t key = uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
+        Slot& slot = slots_[(key * 2654435761u) >> 20];
+        if (!slot.used || slot.key != key) slot = {key, true, toLab(p.r, p.g, p.b)};
+        return slot.lab;
+    }
+
+private:
+    struct Slot {
+        uint32_t key = 0;
+        bool used = false;
+        Lab lab;
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(4096);
+};
 
 }  // namespace
 
@@ -152,8 +212,9 @@ std::vector<Rgb> choosePalette(const std::vector<WeightedColour>& colours, int c
     for (const Box& box : boxes) centres.push_back(weightedMean(samples, box.members));
     for (int iteration = 0; iteration < 6; ++iteration) {
         std::vector<std::array<double, 4>> sums(centres.size(), {0, 0, 0, 0});
+        const NearestColour nearest(centres);
         for (const Sample& s : samples) {
-            auto& sum = sums[nearest(centres, s.lab)];
+            auto& sum = sums[nearest(s.lab)];
             sum[0] += s.lab.l * s.weight;
             sum[1] += s.lab.a * s.weight;
             sum[2] += s.lab.b * s.weight;
@@ -181,6 +242,8 @@ std::vector<Rgb> choosePalette(const std::vector<WeightedColour>& colours, int c
 std::vector<uint8_t> mapToPalette(const RgbaImage& image, const Palette& palette, int count, bool dither) {
     std::vector<Lab> entries;
     for (int i = 1; i <= count; ++i) entries.push_back(toLab(palette[size_t(i)].r, palette[size_t(i)].g, palette[size_t(i)].b));
+    const NearestColour nearest(entries);
+    LabCache lab;
     const int w = image.width, h = image.height;
     std::vector<uint8_t> out(size_t(w) * size_t(h), 0);
     // Error rows for the current and the next line, one cell of margin on each side.
@@ -201,10 +264,10 @@ std::vector<uint8_t> mapToPalette(const RgbaImage& image, const Palette& palette
             const int x = leftToRight ? step : w - 1 - step;
             const Rgba p = image.at(x, y);
             if (p.a == 0) continue;
-            Lab want = toLab(p.r, p.g, p.b);
+            Lab want = lab(p);
             const Lab& carried = current[size_t(x) + 1];
             want = {want.l + carried.l, want.a + carried.a, want.b + carried.b};
-            const size_t k = nearest(entries, want);
+            const size_t k = nearest(want);
             out[size_t(y) * size_t(w) + size_t(x)] = uint8_t(k + 1);
             if (!dither) continue;
             const Lab& got = entries[k];

@@ -4,19 +4,25 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "assets/work/parallel_jobs.h"
 #include "tools/authoring/aiff_writer.h"
 #include "tools/authoring/resource_writer.h"
 #include "tools/authoring/wave_writer.h"
 
 std::vector<uint8_t> buildResourceFile(const ResourceBytes& resources) {
+    // Packing is the slow part, and each entry packs on its own: on every thread.
+    std::vector<const ResourceBytes::value_type*> entries;
+    for (const auto& entry : resources) entries.push_back(&entry);
+    std::vector<authoring::Bytes> packed(entries.size());
+    runJobs(entries.size(), [&](size_t i) { packed[i] = authoring::packResource(entries[i]->second); });
     authoring::ResourceWriter writer;
     int expected = -1;
-    for (const auto& [number, data] : resources) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto& [number, data] = *entries[i];
         if (number != expected) writer.beginGroup(0, uint32_t(number));
         expected = number + 1;
-        const authoring::Bytes packed = authoring::packResource(data);
-        if (packed.size() * 10 <= data.size() * 9)
-            writer.addRaw(packed, 1);
+        if (packed[i].size() * 10 <= data.size() * 9)
+            writer.addRaw(packed[i], 1);
         else
             writer.addStored(data);
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/review/composed_screen.h"
+#include "assets/review/stand_in_scene.h"
 #include "game/catalogue.h"
 #include "game/layouts/panel_layout.h"
 #include "game/layouts/range_menu_layout.h"
@@ -19,21 +20,6 @@ constexpr int firstScene = 285, crosshair = 5, firstHeldWeapon = 318, heldWeapon
 constexpr int paperFace = 1704, steelPlate = 1706, singleHole = 1672;
 constexpr int viewX = -280, viewY = -60;
 constexpr int previousScore = 1250, bestScore = 2280;
-
-// Where no scene is made yet: a plain indoor hall or an open field, so the panels can be
-// judged over something of the right light.
-RgbaImage standInScene(bool indoor) {
-    RgbaImage image(640, 480);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) {
-            const double t = y / 480.0;
-            Rgba c = indoor ? Rgba{uint8_t(70 - 30 * t), uint8_t(66 - 28 * t), uint8_t(60 - 24 * t), 255}
-                     : y < 210 ? Rgba{uint8_t(120 + 60 * t), uint8_t(160 + 50 * t), uint8_t(205 + 30 * t), 255}
-                               : Rgba{uint8_t(92 - 30 * t), uint8_t(118 - 25 * t), uint8_t(60 - 20 * t), 255};
-            image.at(x, y) = c;
-        }
-    return image;
-}
 
 void sceneBeneath(ComposedScreen& screen, const PictureSet& pictures, int scene, bool indoor, int zoom = 1,
                   int vx = viewX, int vy = viewY) {

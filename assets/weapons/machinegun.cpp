@@ -58,5 +58,5 @@ WeaponModel beltFedMachinegun(double length, double barrel) {
                         {-32.2, 1.7, -4.0, 1.9, 2.8}}, 28);
     addBox(metal, {butt, -12.7, -2.15}, {butt + 1.1, 1.8, 2.15}, 0.4);
     addHangingBelt(parts, -9, -1.8, 9);
-    return parts.finish({muzzle, 0, 0}, {-22, -9, 0}, {-5, 4, 0});
+    return parts.finish({muzzle, 0, 0}, {-22, -9, 0}, {13, -4.6, 0});
 }

@@ -50,7 +50,7 @@ void runFrame() {
 
 }  // namespace
 
-int ranzerMain() {
+int ranzerMain(bool startFullScreen) {
     if (!platform::acquireInstanceLock("Lock for Dravik")) return 0;
     addExitHandler(closeInstanceLock);
     connectEngineHooks();
@@ -58,7 +58,7 @@ int ranzerMain() {
     // Half the machine's memory, in 64 bits: the memory manager caps it at what it can use.
     superChunkSize = platform::physicalMemoryBytes() / 2;
     if (superChunkSize < (uint64_t{1} << 24)) lowMemory = 1;
-    startUp();
+    startUp(startFullScreen);
     addExitHandler(shutDownAndCloseDisplay);
     revealSystemArrow();
     for (;;) {

@@ -7,6 +7,6 @@ extern uint32_t appActive;
 // Set once the first frame has been shown: a repaint shows it again.
 extern uint32_t frameShown;
 
-// Runs the whole game; never returns while the program runs. Returns 0 at once when
-// another instance holds the lock.
-int ranzerMain();
+// Runs the whole game, starting full screen or in a window; never returns while the
+// program runs. Returns 0 at once when another instance holds the lock.
+int ranzerMain(bool startFullScreen = true);

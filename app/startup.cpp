@@ -23,7 +23,7 @@
 #include "sound/song_numbers.h"
 #include "sound/sound_effects.h"
 
-void startUp() {
+void startUp(bool startFullScreen) {
     // 1. Memory manager.
     handleRecordCount = 2000;
     minimumOsChunk = 65536;
@@ -65,7 +65,7 @@ void startUp() {
     setErrorsFatal(0);
 
     // 13. Display mode: 16-bit unless low resolution is asked for, else 8-bit, else give up.
-    openStartupDisplay(LowResolutionMode != 0);
+    openStartupDisplay(LowResolutionMode != 0, startFullScreen);
 
     // 14. Software cursor for 640 x 480.
     initCursor(640, 480);

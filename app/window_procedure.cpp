@@ -1,6 +1,7 @@
 #include "app/window_procedure.h"
 
 #include "app/main_loop.h"
+#include "app/start_preference.h"
 #include "core/exit_handlers.h"
 #include "graphics/display.h"
 #include "graphics/display_messages.h"
@@ -43,7 +44,11 @@ intptr_t windowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
             if (wParam == VK_MENU) return 0;
             break;
         case WM_SYSKEYUP:
-            if (wParam == VK_RETURN) switchFullScreen();
+            if (wParam == VK_RETURN) {
+                switchFullScreen();
+                // The next start is the way the player left the game.
+                keepStartMode(displayIsFullScreen());
+            }
             if (wParam == VK_MENU) return 0;
             break;
         case WM_MOUSEMOVE:

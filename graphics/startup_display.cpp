@@ -7,10 +7,11 @@
 #include "graphics/shapes.h"
 #include "platform/platform.h"
 
-void openStartupDisplay(bool lowResolution) {
+void openStartupDisplay(bool lowResolution, bool fullScreen) {
+    const uint32_t mode = fullScreen ? FullScreen : 0;
     int failed = 1;
-    if (!lowResolution) failed = openDisplay(640, 480, 16, FullScreen);
-    if (failed) failed = openDisplay(640, 480, 8, FullScreen);
+    if (!lowResolution) failed = openDisplay(640, 480, 16, mode);
+    if (failed) failed = openDisplay(640, 480, 8, mode);
     if (!failed) return;
     platform::messageBox("Out of ammo!", "I cannot initialize the video mode to 640x480");
     exitProgram(0);

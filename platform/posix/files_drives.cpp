@@ -1,6 +1,7 @@
 // Drive letters as a Windows compatibility layer gives them: Z: is the root of the file
 // system; each folder under /media/USER, /run/media/USER and /mnt (in that order, by name
 // within each) is a removable volume, drives D: to Y:, labelled with the folder's name.
+// The game's data in the program's folder may lie in another folder (an installed game).
 #include "platform/posix/files_drives.h"
 
 #include <dirent.h>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/game_folders.h"
 
 namespace platform::drives {
 
@@ -29,6 +32,17 @@ MapRoot& mapRoot() {
     static MapRoot state;
     return state;
 }
+
+// The program's folder (in Windows form) whose data entries are read from dataFolder.
+struct DataOverlay {
+    std::string programFolder;
+    std::string dataFolder;
+};
+DataOverlay& dataOverlay() {
+    static DataOverlay state;
+    return state;
+}
+constexpr const char* dataEntries[] = {"Target.Rez", "Music", "Movies"};
 
 std::string currentUser() {
     if (!mapRoot().user.empty()) return mapRoot().user;
@@ -100,6 +114,36 @@ std::string resolveComponent(const std::string& folder, const std::string& compo
     return component;
 }
 
+// Where the components of an absolute Windows-form path begin, after its drive or, for a
+// path to the game's data through the program's folder, after that folder; base is the
+// POSIX folder they lie in. False for a drive that is not mapped.
+bool baseOf(const std::string& windowsPath, std::string& base, size_t& from) {
+    const std::string& program = dataOverlay().programFolder;
+    if (!program.empty() && windowsPath.size() > program.size() &&
+        strncasecmp(windowsPath.c_str(), program.c_str(), program.size()) == 0 && isSeparator(windowsPath[program.size()])) {
+        std::vector<std::string> rest = pathComponents(windowsPath, program.size());
+        for (const char* entry : dataEntries) {
+            if (!rest.empty() && strcasecmp(rest[0].c_str(), entry) == 0) {
+                base = dataOverlay().dataFolder;
+                from = program.size();
+                return true;
+            }
+        }
+    }
+    char letter = static_cast<char>(windowsPath[0] & ~0x20);
+    from = 2;
+    if (letter == 'Z') {
+        base = mapRoot().root;
+        return true;
+    }
+    if (letter < FirstRemovable || letter > LastRemovable) return false;
+    std::vector<Volume> volumes = removableVolumes();
+    size_t index = static_cast<size_t>(letter - FirstRemovable);
+    if (index >= volumes.size()) return false;
+    base = volumes[index].path;
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> pathComponents(const std::string& path, size_t from) {
@@ -123,23 +167,15 @@ void rootAt(const std::string& root, const std::string& user, const std::string&
     std::string trimmed = root;
     while (!trimmed.empty() && trimmed.back() == '/') trimmed.pop_back();
     mapRoot() = {trimmed, user, programFile};
+    dataOverlay() = {};
 }
 
 bool toPosix(const std::string& windowsPath, std::string& posixPath) {
     if (windowsPath.size() < 2 || windowsPath[1] != ':') return false;
-    char letter = static_cast<char>(windowsPath[0] & ~0x20);
     std::string base;
-    if (letter == 'Z') {
-        base = mapRoot().root;
-    } else if (letter >= FirstRemovable && letter <= LastRemovable) {
-        std::vector<Volume> volumes = removableVolumes();
-        size_t index = static_cast<size_t>(letter - FirstRemovable);
-        if (index >= volumes.size()) return false;
-        base = volumes[index].path;
-    } else {
-        return false;
-    }
-    for (const std::string& component : pathComponents(windowsPath, 2))
+    size_t from;
+    if (!baseOf(windowsPath, base, from)) return false;
+    for (const std::string& component : pathComponents(windowsPath, from))
         base += "/" + resolveComponent(base, component);
     posixPath = base.empty() ? "/" : base;
     return true;
@@ -198,3 +234,19 @@ std::string programFile() {
 }
 
 }  // namespace platform::drives
+
+namespace platform {
+
+void setGameFolders(const char* programFolder, const char* dataFolder) {
+    auto trimmed = [](std::string path) {
+        while (path.size() > 1 && path.back() == '/') path.pop_back();
+        return path;
+    };
+    const std::string program = trimmed(programFolder), data = trimmed(dataFolder);
+    drives::mapRoot().programFile = program + "/Ranzer";
+    drives::dataOverlay() = {};
+    std::string programWindows;
+    if (data != program && drives::toWindows(program, programWindows)) drives::dataOverlay() = {programWindows, data};
+}
+
+}  // namespace platform

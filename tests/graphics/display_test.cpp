@@ -106,22 +106,31 @@ TEST_F(Display, WindowWithoutItsBitmapShowsTheBackSurface) {
 
 TEST_F(Display, StartUpFallsBackToEightBitsThenGivesUp) {
     headless::refuseDisplayBits(16, true);
-    openStartupDisplay(false);
+    openStartupDisplay(false, true);
     EXPECT_EQ(pixelDepth, 8u);
     headless::refuseDisplayBits(16, false);
-    openStartupDisplay(false);
+    openStartupDisplay(false, true);
     EXPECT_EQ(pixelDepth, 16u);
     // Low resolution never asks for 16 bits, even when they are there.
-    openStartupDisplay(true);
+    openStartupDisplay(true, true);
     EXPECT_EQ(pixelDepth, 8u);
     headless::refuseDisplayBits(8, true);
     headless::refuseDisplayBits(16, true);
     EXPECT_EXIT(
         {
-            openStartupDisplay(false);
+            openStartupDisplay(false, true);
             std::exit(3);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Display, StartUpInAWindowStaysInOne) {
+    for (bool lowResolution : {false, true}) {
+        openStartupDisplay(lowResolution, false);
+        EXPECT_FALSE(displayIsFullScreen()) << "low resolution " << lowResolution;
+        EXPECT_FALSE(headless::windowIsFullScreen()) << "low resolution " << lowResolution;
+        EXPECT_EQ(pixelDepth == 8, lowResolution) << pixelDepth;
+    }
 }
 
 TEST_F(Display, LostSurfacesAreRestoredWhenTheFrameIsLocked) {

@@ -17,12 +17,13 @@
 
 // Never returns: the game or the driver ends the process. A game that returns (another
 // copy running) ends it with returnedStatus.
-[[noreturn]] inline void runGameSession(const char* gameFolder, headless::Driver driver, int returnedStatus) {
+[[noreturn]] inline void runGameSession(const char* gameFolder, headless::Driver driver, int returnedStatus,
+                                        bool startFullScreen = true) {
     headless::reset();
     headless::setProgramFolder(gameFolder);
     char pattern[] = "/tmp/ranzer-session-XXXXXX";
     if (!mkdtemp(pattern) || chdir(pattern) != 0) endSession(returnedStatus);
     headless::setDriver(driver, nullptr);
-    ranzerMain();
+    ranzerMain(startFullScreen);
     endSession(returnedStatus);
 }

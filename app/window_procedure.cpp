@@ -8,6 +8,8 @@
 #include "input/cursor.h"
 #include "input/keyboard_mouse.h"
 #include "platform/platform.h"
+#include "sound/sound_effects.h"
+#include "sound/sound_numbers.h"
 
 intptr_t windowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     using namespace platform;
@@ -60,6 +62,9 @@ intptr_t windowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         case WM_QUERYNEWPALETTE:
             setScreenPalette(0, 256, screenPalette);
             break;
+        case ScreenshotSavedMessage:
+            playSound(ClickSound);
+            return 0;
         default:
             break;
     }

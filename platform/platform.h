@@ -76,7 +76,10 @@ enum : uint32_t {
     WM_MBUTTONDBLCLK = 0x0209,
     WM_QUERYNEWPALETTE = 0x030F,
     WM_USER = 0x0400,
+    WM_APP = 0x8000,
 };
+// A backend saved a picture of the screen (Print Screen): the game answers with its click.
+constexpr uint32_t ScreenshotSavedMessage = WM_APP;
 
 // Virtual-key numbers, the wParam of key messages, as Windows numbers them. Letters and
 // digits are their upper-case ASCII codes.

@@ -6,12 +6,15 @@
 #include "platform/portable/frame_pacing.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/software/display_backend.h"
+#include "platform/software/kept_frame.h"
 
 namespace platform {
 
 namespace {
 
 const sdl::FramePresenter* presenter = nullptr;
+// The last frame as it was shown: the drawing target it came from holds the next one soon.
+KeptFrame shown;
 bool frameTaken = false;
 // Size of the last frame shown, for mapping window positions to frame pixels.
 int frameWidth = 640, frameHeight = 480;
@@ -62,6 +65,8 @@ void sdl::showFrameAgain() {
     if (presenter && frameTaken) presenter->show(currentViewport(), true);
 }
 
+const FrameView* sdl::lastShownFrame() { return shown.empty() ? nullptr : &shown.view(); }
+
 namespace backend {
 
 bool openVideo() {
@@ -83,7 +88,8 @@ void showFrame(const FrameView& frame) {
     if (!presenter) return;
     frameWidth = static_cast<int>(frame.width);
     frameHeight = static_cast<int>(frame.height);
-    frameTaken = presenter->take(frame);
+    shown.keep(frame);
+    frameTaken = presenter->take(shown.view());
     if (!frameTaken) return;
     presenter->show(currentViewport(), false);
     paceToDisplay(refreshRate());

@@ -40,7 +40,8 @@ inline SDL_Rect frameViewport(int outputWidth, int outputHeight, int width, int 
 bool windowToFrame(int windowX, int windowY, int* frameX, int* frameY);
 // The two ways frames reach the window, as one record of operations.
 struct FramePresenter {
-    // Takes a frame to show (and to show again later); false when it cannot.
+    // Takes a frame to show (and to show again later): the frame stays as it is until the
+    // next is taken or the presenter is closed. False when it cannot.
     bool (*take)(const platform::FrameView& frame);
     // Shows the frame taken last in the viewport with black bars around it; whole: every
     // pixel of the window, as after it was uncovered.
@@ -58,5 +59,13 @@ bool drawableSize(int* width, int* height);
 // Shows the last frame again, scaled for the drawable as it is now (after a size change or
 // when the window was uncovered); nothing before the first frame.
 void showFrameAgain();
+// The frame shown last, as it was; null before the first.
+const platform::FrameView* lastShownFrame();
+
+// ---------------------------------------------------------------- desktop
+
+// Print Screen: the frame shown last as the next numbered PNG in the player's pictures
+// folder, and a click from the game once it is saved.
+void saveScreenshot();
 
 }  // namespace platform::sdl

@@ -1,6 +1,6 @@
 // Frames straight into the window's own buffer (on X11 a shared-memory image), for when no
-// renderer draws in hardware. A present keeps one copy of the frame in its own format and
-// converts it while scaling it into the buffer by nearest pixels: each source row is
+// renderer draws in hardware. A present takes the kept copy of the frame in its own format
+// and converts it while scaling it into the buffer by nearest pixels: each source row is
 // converted once, rows that repeat are copied whole. Only the frame's rectangle goes to
 // the screen; the black bars around it are painted again only when the window's size or
 // the rectangle changed.
@@ -13,14 +13,13 @@
 
 #include "platform/sdl/sdl_internal.h"
 #include "platform/software/frame_conversion.h"
-#include "platform/software/kept_frame.h"
 
 namespace platform {
 
 namespace {
 
 SDL_Window* window = nullptr;
-KeptFrame frame;  // the last frame taken, as it was
+FrameView frame{};  // the last frame taken, kept as it was (no pixels before the first)
 int frameWidth = 0, frameHeight = 0;
 std::vector<uint32_t> line;     // one source row in XRGB
 std::vector<uint32_t> scratch;  // one scaled row in XRGB, for a buffer of another format
@@ -32,7 +31,7 @@ int paintedWidth = 0, paintedHeight = 0;
 std::vector<int> sourceColumn;
 
 bool take(const FrameView& view) {
-    frame.keep(view);
+    frame = view;
     frameWidth = static_cast<int>(view.width);
     frameHeight = static_cast<int>(view.height);
     line.resize(view.width);
@@ -67,10 +66,10 @@ void repeatPixels(const uint32_t* in, uint32_t* out, int width, int times) {
 // Source row `source` as v.w pixels of XRGB at out.
 void scaledRow(int source, const SDL_Rect& v, bool wholeSteps, uint32_t* out) {
     if (v.w == frameWidth) {
-        frameRowToXrgb(frame.view(), static_cast<uint32_t>(source), out);
+        frameRowToXrgb(frame, static_cast<uint32_t>(source), out);
         return;
     }
-    frameRowToXrgb(frame.view(), static_cast<uint32_t>(source), line.data());
+    frameRowToXrgb(frame, static_cast<uint32_t>(source), line.data());
     if (wholeSteps) {
         repeatPixels(line.data(), out, frameWidth, v.w / frameWidth);
     } else {
@@ -108,7 +107,7 @@ void scaleInto(SDL_Surface* s, const SDL_Rect& v) {
 
 void show(const SDL_Rect& v, bool whole) {
     SDL_Surface* s = SDL_GetWindowSurface(window);
-    if (!s || frame.empty() || v.w <= 0 || v.h <= 0) return;
+    if (!s || !frame.pixels || v.w <= 0 || v.h <= 0) return;
     const bool repaint = whole || s != paintedSurface || s->w != paintedWidth || s->h != paintedHeight ||
                          std::memcmp(&v, &painted, sizeof v) != 0;
     if (repaint) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
@@ -126,7 +125,7 @@ void show(const SDL_Rect& v, bool whole) {
 }
 
 void close() {
-    frame.clear();
+    frame = FrameView{};
     paintedSurface = nullptr;
     painted = SDL_Rect{0, 0, 0, 0};
     window = nullptr;

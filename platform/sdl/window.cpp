@@ -84,6 +84,13 @@ void translate(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // Print Screen is the desktop's key, not the game's: it saves what is shown.
+            if (e.key.keysym.scancode == SDL_SCANCODE_PRINTSCREEN) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) sdl::saveScreenshot();
+                break;
+            }
+            sdl::translateKeyEvent(e);
+            break;
         case SDL_TEXTINPUT:
             sdl::translateKeyEvent(e);
             break;

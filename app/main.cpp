@@ -9,7 +9,9 @@
 #include "app/command_line.h"
 #include "app/game_folders.h"
 #include "app/main_loop.h"
+#include "app/pad_bindings.h"
 #include "app/start_preference.h"
+#include "input/joystick.h"
 #include "platform/game_folders.h"
 
 namespace {
@@ -18,6 +20,14 @@ int refuse(const std::string& why, int status) {
     std::fprintf(stderr, "Ranzer: %s\n", why.c_str());
     if (status == 2) std::fputs("Try 'Ranzer --help' for more information.\n", stderr);
     return status;
+}
+
+// Pads play through the player's bindings, and the engine's joystick reader reads the
+// first pad, a quarter of an axis's travel from either end counting as a direction.
+void connectGamepads() {
+    platform::bindPadActions(boundPress);
+    joystickCount = 1;
+    for (AxisThresholds& axis : joystickThresholds[0]) axis = {16384, 49152};
 }
 
 std::string programFolder() {
@@ -46,6 +56,7 @@ int main(int argc, char** argv) {
     if (error) return refuse("cannot enter " + folders.player + ": " + error.message(), 1);
     platform::setGameFolders(folders.player.c_str(), folders.data.c_str());
 
+    connectGamepads();
     keepStartPreferenceIn(folders.player);
     if (line.startMode != StartMode::Saved) keepStartMode(line.startMode == StartMode::FullScreen);
     return ranzerMain(startsFullScreen());

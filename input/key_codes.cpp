@@ -61,6 +61,18 @@ uint32_t keyCodeOf(intptr_t keyParam) {
     return 0;
 }
 
+bool keyPositionOf(uint32_t keyCode, uint32_t* scanCode, bool* extended) {
+    if (keyCode == 0 || keyCode >= 128) return false;
+    *extended = false;
+    *scanCode = keyCode == PauseKeyCode ? PauseScanCode : keyCode;
+    for (const ExtendedKey& k : extendedKeys) {
+        if (k.keyCode != keyCode) continue;
+        *extended = true;
+        *scanCode = k.scanCode;
+    }
+    return true;
+}
+
 uint32_t charCodeOfVirtualKey(uintptr_t virtualKey) {
     if (virtualKey >= FirstFunctionKey && virtualKey <= LastFunctionKey)
         return F1Code + static_cast<uint32_t>(virtualKey - FirstFunctionKey);

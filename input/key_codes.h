@@ -25,6 +25,10 @@ enum QueueCode : uint32_t {
 // Key number 0..127 from the second parameter of a key message (scan code in bits 16-22,
 // extended-key flag in bit 24). Extended keys without a number of their own give 0.
 uint32_t keyCodeOf(intptr_t keyParam);
+// Where the key of a key number sits (scan code and extended flag), the other way round;
+// an extended key wins where a rare key of the main block shares its number. False for 0
+// and numbers of 128 and over.
+bool keyPositionOf(uint32_t keyCode, uint32_t* scanCode, bool* extended);
 
 // Queue code of a key that types nothing, from its virtual-key number; 0 for the others.
 uint32_t charCodeOfVirtualKey(uintptr_t virtualKey);

@@ -1,4 +1,9 @@
-// Joystick readings in the form of the Windows joystick query.
+// The pads as the Windows joystick query reads a game pad: A, B, X, Y, the left and right
+// shoulders, Back, Start and the two stick buttons are buttons 1 to 10; X and Y the left
+// stick, Z the triggers against each other, R and U the right stick, the pad's arrows the
+// point of view.
+#include <iterator>
+
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
 
@@ -6,56 +11,52 @@ namespace platform {
 
 namespace {
 
-constexpr uint32_t MaxJoysticks = 16;
 constexpr uint32_t Centred = 65535;
-SDL_Joystick* opened[MaxJoysticks];
+
+constexpr SDL_GameControllerButton buttonOrder[] = {
+    SDL_CONTROLLER_BUTTON_A,           SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,           SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK,        SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,   SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+};
 
 // SDL's signed axis range onto 0..65535.
-uint32_t axis(SDL_Joystick* j, int n) {
-    if (n >= SDL_JoystickNumAxes(j)) return Centred / 2;
-    return static_cast<uint32_t>(SDL_JoystickGetAxis(j, n) + 32768);
+uint32_t axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
+    return static_cast<uint32_t>(SDL_GameControllerGetAxis(pad, a) + 32768);
 }
 
-uint32_t pointOfView(SDL_Joystick* j) {
-    if (SDL_JoystickNumHats(j) < 1) return Centred;
-    switch (SDL_JoystickGetHat(j, 0)) {
-        case SDL_HAT_UP: return 0;
-        case SDL_HAT_RIGHTUP: return 4500;
-        case SDL_HAT_RIGHT: return 9000;
-        case SDL_HAT_RIGHTDOWN: return 13500;
-        case SDL_HAT_DOWN: return 18000;
-        case SDL_HAT_LEFTDOWN: return 22500;
-        case SDL_HAT_LEFT: return 27000;
-        case SDL_HAT_LEFTUP: return 31500;
-        default: return Centred;
-    }
+// The left trigger pulls Z up from the middle, the right one down.
+uint32_t triggers(SDL_GameController* pad) {
+    const int32_t left = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+    const int32_t right = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    return static_cast<uint32_t>(32768 + left - right);
+}
+
+uint32_t pointOfView(SDL_GameController* pad) {
+    auto held = [pad](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad, b) != 0; };
+    const int x = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    const int y = held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) - held(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    constexpr uint32_t angles[3][3] = {{31500, 0, 4500}, {27000, Centred, 9000}, {22500, 18000, 13500}};
+    return angles[y + 1][x + 1];
 }
 
 }  // namespace
 
 bool readJoystickPosition(uint32_t n, JoystickPosition* p) {
-    if (n >= MaxJoysticks) return false;
-    if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;
-    SDL_JoystickUpdate();
-    if (opened[n] && !SDL_JoystickGetAttached(opened[n])) {
-        SDL_JoystickClose(opened[n]);
-        opened[n] = nullptr;
-    }
-    int index = static_cast<int>(n);
-    if (!opened[n] && index < SDL_NumJoysticks()) opened[n] = SDL_JoystickOpen(index);
-    SDL_Joystick* j = opened[n];
-    if (!j) return false;
-    p->x = axis(j, 0);
-    p->y = axis(j, 1);
-    p->z = axis(j, 2);
-    p->r = axis(j, 3);
-    p->u = axis(j, 4);
-    p->v = axis(j, 5);
+    SDL_GameControllerUpdate();
+    SDL_GameController* pad = sdl::padAt(n);
+    if (!pad) return false;
+    p->x = axis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+    p->y = axis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+    p->z = triggers(pad);
+    p->r = axis(pad, SDL_CONTROLLER_AXIS_RIGHTY);
+    p->u = axis(pad, SDL_CONTROLLER_AXIS_RIGHTX);
+    p->v = Centred / 2;
     p->buttons = 0;
-    int count = SDL_JoystickNumButtons(j);
-    for (int b = 0; b < count && b < 32; ++b)
-        if (SDL_JoystickGetButton(j, b)) p->buttons |= 1u << b;
-    p->pointOfView = pointOfView(j);
+    for (uint32_t b = 0; b < std::size(buttonOrder); ++b)
+        if (SDL_GameControllerGetButton(pad, buttonOrder[b])) p->buttons |= 1u << b;
+    p->pointOfView = pointOfView(pad);
     return true;
 }
 

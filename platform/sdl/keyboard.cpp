@@ -113,6 +113,14 @@ void translateText(const SDL_TextInputEvent& e) {
 
 }  // namespace
 
+void pressKey(uint8_t scanCode, bool extended, bool down) {
+    const PcKey* key = pcKeyAt(scanCode, extended);
+    if (!key) return;
+    postMessage(down ? WM_KEYDOWN : WM_KEYUP, key->virtualKey, keyParam(scanCode, extended, false, !down, !down));
+    if (!down) return;
+    if (uint32_t c = controlCharacterOf(key->virtualKey)) postMessage(WM_CHAR, c, 0);
+}
+
 void translateKeyEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:

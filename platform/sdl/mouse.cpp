@@ -1,5 +1,7 @@
 // Mouse events into the pointer and button messages of a window whose class asks for
 // double clicks, in frame pixels whatever the window's scale.
+#include <iterator>
+
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
 
@@ -26,6 +28,8 @@ constexpr Button buttons[] = {
 };
 
 uint32_t buttonsDown = 0;
+// The frame pixel the pointer was last seen at or sent to.
+int pointerX = FrameWidth / 2, pointerY = FrameHeight / 2;
 
 uintptr_t keyFlags() {
     SDL_Keymod mod = SDL_GetModState();
@@ -47,10 +51,21 @@ bool framePoint(int windowX, int windowY, intptr_t* point) {
 // the system pointer shows there.
 void translateMotion(const SDL_MouseMotionEvent& e) {
     intptr_t point;
-    if (framePoint(e.x, e.y, &point))
+    if (framePoint(e.x, e.y, &point)) {
+        pointerX = static_cast<int>(point & 0xFFFF);
+        pointerY = static_cast<int>(point >> 16 & 0xFFFF);
         postMessage(WM_MOUSEMOVE, keyFlags(), point);
-    else
+    } else {
         postMessage(WM_NCMOUSEMOVE, 0, point);
+    }
+}
+
+void postButton(const Button& b, bool down, bool doubleClick, intptr_t point) {
+    if (down)
+        buttonsDown |= b.flag;
+    else
+        buttonsDown &= ~b.flag;
+    postMessage(down ? (doubleClick ? b.doubleClick : b.down) : b.up, keyFlags(), point);
 }
 
 void translateButton(const SDL_MouseButtonEvent& e) {
@@ -62,18 +77,28 @@ void translateButton(const SDL_MouseButtonEvent& e) {
             // A press outside the frame is not the game's; a release always is, so that
             // a drag ending in the bars leaves no button held.
             if (!inside) return;
-            buttonsDown |= b.flag;
             // Clicks alternate: every second click of a run is the double click.
-            postMessage(e.clicks % 2 == 0 ? b.doubleClick : b.down, keyFlags(), point);
+            postButton(b, true, e.clicks % 2 == 0, point);
         } else {
-            buttonsDown &= ~b.flag;
-            postMessage(b.up, keyFlags(), point);
+            postButton(b, false, false, point);
         }
         return;
     }
 }
 
 }  // namespace
+
+void notePointerAt(int x, int y) {
+    pointerX = clamp(x, FrameWidth);
+    pointerY = clamp(y, FrameHeight);
+}
+
+void movePointerBy(int dx, int dy) { warpPointer(clamp(pointerX + dx, FrameWidth), clamp(pointerY + dy, FrameHeight)); }
+
+void pressMouseButton(uint32_t button, bool down) {
+    if (button < 1 || button > std::size(buttons)) return;
+    postButton(buttons[button - 1], down, false, pointParam(pointerX, pointerY));
+}
 
 void translateMouseEvent(const SDL_Event& event) {
     switch (event.type) {

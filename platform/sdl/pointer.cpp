@@ -44,6 +44,7 @@ void showPointer(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISAB
 void warpPointer(int x, int y) {
     SDL_Window* w = sdl::sdlWindow();
     if (!w) return;
+    sdl::notePointerAt(x, y);
     SDL_Rect f = sdl::frameRectInWindow();
     // The middle of the frame pixel, so that the move maps back to the same pixel.
     int wx = f.x + static_cast<int>((2 * static_cast<int64_t>(x) + 1) * f.w / (2 * sdl::FrameWidth));

@@ -17,6 +17,23 @@ SDL_Window* sdlWindow();
 // and SDL_MOUSEBUTTONUP.
 void translateKeyEvent(const SDL_Event& event);
 void translateMouseEvent(const SDL_Event& event);
+// Game pads coming and going (SDL_CONTROLLERDEVICEADDED and SDL_CONTROLLERDEVICEREMOVED).
+void translatePadEvent(const SDL_Event& event);
+// What the pads' sticks and buttons did since the last call, as pointer moves, mouse
+// buttons and keys; run at every drain of the event queue.
+void updatePads();
+// The n-th pad plugged in and still there; null when there is none.
+SDL_GameController* padAt(uint32_t n);
+
+// Input made by the game itself (a pad): a key at its place on a PC keyboard, with the
+// character Return, Escape, Tab or Backspace types; a mouse button (1 to 3) at the
+// pointer; the pointer moved by frame pixels (warped, so the system reports the move as
+// it reports the mouse's).
+void pressKey(uint8_t scanCode, bool extended, bool down);
+void pressMouseButton(uint32_t button, bool down);
+void movePointerBy(int dx, int dy);
+// Where the pointer is now (frame pixels), as the game put it there.
+void notePointerAt(int x, int y);
 
 // The game's frame, whose pixels mouse messages and the pointer calls speak in.
 constexpr int FrameWidth = 640;

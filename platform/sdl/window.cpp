@@ -99,6 +99,10 @@ void translate(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             sdl::translateMouseEvent(e);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            sdl::translatePadEvent(e);
+            break;
         default:
             break;
     }
@@ -107,6 +111,7 @@ void translate(const SDL_Event& e) {
 void drainEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) translate(e);
+    sdl::updatePads();
 }
 
 bool popMessage(Message* message) {
@@ -131,6 +136,8 @@ bool registerWindowClass(const char*, WindowProcedure procedure) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    // Pads are welcome but not needed: a machine without them plays on.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     wakeEvent = SDL_RegisterEvents(1);
     return wakeEvent != static_cast<Uint32>(-1);
 }

@@ -8,6 +8,7 @@
 #include "core/poll.h"
 #include "core/ticks.h"
 #include "input/joystick.h"
+#include "input/key_codes.h"
 #include "input/keyboard_mouse.h"
 #include "input/repeat_timer.h"
 #include "platform/headless/harness.h"
@@ -427,6 +428,26 @@ TEST_F(Input, GetKeyWaitsForAKeyWhileTimePasses) {
     EXPECT_EQ(getKey(), uint32_t{'k'});
     EXPECT_GE(platform::milliseconds(), 500u);
     headless::setDriver(nullptr, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What presses a key number from elsewhere (a pad) must land on that number again.
+TEST(KeyPositions, EveryKeyNumberComesBackFromItsPosition) {
+    for (uint32_t code = 1; code < 128; ++code) {
+        uint32_t scanCode = 0;
+        bool extended = false;
+        ASSERT_TRUE(keyPositionOf(code, &scanCode, &extended)) << code;
+        EXPECT_EQ(keyCodeOf(platform::keyParam(scanCode, extended, false, false, false)), code) << code;
+    }
+    uint32_t scanCode;
+    bool extended;
+    EXPECT_TRUE(keyPositionOf(100, &scanCode, &extended) && extended && scanCode == 77) << "Right arrow, not F13";
+    EXPECT_TRUE(keyPositionOf(110, &scanCode, &extended) && !extended && scanCode == 69) << "Pause";
+    EXPECT_FALSE(keyPositionOf(0, &scanCode, &extended));
+    EXPECT_FALSE(keyPositionOf(128, &scanCode, &extended));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "assets/image/game_palette.h"
 #include "assets/movies/credits.h"
 #include "assets/movies/weapon_turntables.h"
+#include "assets/output/desktop_screenshots.h"
 #include "assets/output/game_folder.h"
 #include "assets/output/program_icons.h"
 #include "assets/review/icon_sheet.h"
@@ -43,6 +44,13 @@ void checkAgainstCatalogue(int number, ResourceKind made) {
     ResourceKind expected{};
     if (!catalogueKind(number, expected) || expected != made)
         throw std::logic_error("resource " + std::to_string(number) + " is not in the catalogue as made");
+}
+
+// The sample Targets folder's pictures, as the custom-target screen shows them.
+std::vector<RgbaImage> samplePictures(const AssetSet& set) {
+    std::vector<RgbaImage> samples;
+    for (const SampleTarget& target : set.sampleTargets) samples.push_back(toRgba(target.picture));
+    return samples;
 }
 
 }  // namespace
@@ -92,12 +100,11 @@ void writeAssetSet(const AssetSet& set, const std::string& gameDir) {
     for (const Movie& movie : set.movies) writeFile(gameDir + "/Movies/" + movie.fileName, movie.bytes);
     for (const auto& [path, bytes] : sampleTargetFiles(set.sampleTargets)) writeFile(gameDir + "/Targets/" + path, bytes);
     writeProgramIcons(set.programIcons, gameDir + "/Icons");
+    writeScreens(gameDir + "/Screenshots", desktopScreenshotNames(), set.pictures, set.fonts, samplePictures(set));
 }
 
 void writeAssetReview(const AssetSet& set, const std::string& folder) {
-    std::vector<RgbaImage> samples;
-    for (const SampleTarget& target : set.sampleTargets) samples.push_back(toRgba(target.picture));
-    writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts, samples);
+    writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts, samplePictures(set));
     writeTargetSheets(folder, set.pictures, set.scoreMasks, set.sampleTargets);
     writeIconSheet(folder + "/icons.png", set.programIcons);
     writeSongSheets(folder + "/music", set.songs);

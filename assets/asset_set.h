@@ -25,7 +25,8 @@ struct AssetSet {
 };
 
 AssetSet buildAssetSet();
-// Target.Rez and the Music, Movies and Targets folders inside gameDir, and the program's
-// icons in its Icons folder.
+// Target.Rez and the Music, Movies and Targets folders inside gameDir, and beside them what
+// a desktop shows of the game: the program's icons (Icons) and pictures of its screens
+// (Screenshots).
 void writeAssetSet(const AssetSet& set, const std::string& gameDir);
 void writeAssetReview(const AssetSet& set, const std::string& folder);

@@ -20,6 +20,8 @@ test=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox ffmpeg libpng-dev
   libgif-dev libstb-dev libsdl2-mixer-dev libavcodec-dev libavformat-dev libavutil-dev
+  # the installed game's desktop entry, metainfo and manual page
+  desktop-file-utils appstream man-db
   # the uninstaller and the Windows game
   mingw-w64 libz-mingw-w64-dev wine64
 )

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "assets/image/game_palette.h"
@@ -83,6 +84,21 @@ void drawCaret(RgbaImage& image, const Rect& caret, Rgb colour) {
         for (int x = caret.left; x < caret.right; ++x) image.at(x, y) = {colour.r, colour.g, colour.b, 255};
 }
 
+std::vector<ComposedScreen> everyScreen(const PictureSet& pictures, const std::vector<GameFont>& fonts,
+                                        const std::vector<RgbaImage>& samples) {
+    std::vector<ComposedScreen> all = titleScreens();
+    for (ComposedScreen& screen : menuScreens(pictures, fonts)) all.push_back(std::move(screen));
+    for (ComposedScreen& screen : rangeScreens(pictures, samples)) all.push_back(std::move(screen));
+    return all;
+}
+
+// A composed screen as the game shows it in 16-bit colour.
+RgbaImage inHighColour(const RgbaImage& composed, const ComposedScreen& screen) {
+    RgbaImage high = asHighColour(composed);
+    drawCaret(high, screen.caret, {0, 0, 255});
+    return high;
+}
+
 RgbaImage fontSheet(const PictureSet& pictures, const std::vector<GameFont>& fonts) {
     RgbaImage sheet = composeScreen(pictures, {titleBackgroundPicture}, {0, 0, 640, 480});
     int y = 130;
@@ -116,15 +132,13 @@ void writeReviewSheets(const std::string& folder, const PictureSet& pictures, co
         writePng(toRgba(picture), folder + name);
     }
     // Every screen in 16-bit and 8-bit colour, and all of them side by side at half size.
-    std::vector<ComposedScreen> all = titleScreens();
-    for (ComposedScreen& screen : menuScreens(pictures, fonts)) all.push_back(std::move(screen));
-    for (ComposedScreen& screen : rangeScreens(pictures, samples)) all.push_back(std::move(screen));
+    const std::vector<ComposedScreen> all = everyScreen(pictures, fonts, samples);
     RgbaImage overview(640, 240 * int(all.size()));
     int row = 0;
     for (const ComposedScreen& screen : all) {
         const RgbaImage image = compose(pictures, fonts, screen);
-        RgbaImage high = asHighColour(image), paletted = asPaletted(image, gamePalette);
-        drawCaret(high, screen.caret, {0, 0, 255});
+        const RgbaImage high = inHighColour(image, screen);
+        RgbaImage paletted = asPaletted(image, gamePalette);
         drawCaret(paletted, screen.caret, gamePalette[caretEntry]);
         writePng(high, folder + "/" + screen.name + ".png");
         writePng(paletted, folder + "/" + screen.name + "-8bit.png");
@@ -145,4 +159,15 @@ void writeReviewSheets(const std::string& folder, const PictureSet& pictures, co
     for (int n = 1672; n <= 1683; ++n) marks.push_back(n);
     writePng(contactSheet(pictures, marks, 3), folder + "/holes-and-hit-effects.png");
     writePng(asHighColour(fontSheet(pictures, fonts)), folder + "/fonts.png");
+}
+
+void writeScreens(const std::string& folder, const std::vector<std::string>& names, const PictureSet& pictures,
+                  const std::vector<GameFont>& fonts, const std::vector<RgbaImage>& samples) {
+    const std::vector<ComposedScreen> all = everyScreen(pictures, fonts, samples);
+    std::filesystem::create_directories(folder);
+    for (const std::string& name : names) {
+        auto screen = std::find_if(all.begin(), all.end(), [&](const ComposedScreen& s) { return s.name == name; });
+        if (screen == all.end()) throw std::logic_error("no screen is named " + name);
+        writePng(inHighColour(compose(pictures, fonts, *screen), *screen), folder + "/" + name + ".png");
+    }
 }

@@ -10,3 +10,7 @@
 // `samples` are the sample Targets folder's pictures, shown on the custom-target screen.
 void writeReviewSheets(const std::string& folder, const PictureSet& pictures, const Palette& gamePalette,
                        const std::vector<GameFont>& fonts, const std::vector<RgbaImage>& samples);
+// The screens of those names, as their review sheets show them in 16-bit colour, each as
+// folder/NAME.png; a name that is no screen is an error.
+void writeScreens(const std::string& folder, const std::vector<std::string>& names, const PictureSet& pictures,
+                  const std::vector<GameFont>& fonts, const std::vector<RgbaImage>& samples);

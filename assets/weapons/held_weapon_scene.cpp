@@ -30,7 +30,7 @@ constexpr Arm handgunArms[2] = {{{18, -25, 4}, {0.5, -1, 0}}, {{-18, -25, 4}, {-
 constexpr Vec3 firingForearm{-0.5, -0.75, 0.8}, supportForearm{-0.7, -0.8, -0.5};
 
 Material gloveLeather() {
-    return {.colour = {0.05, 0.034, 0.022}, .roughness = 0.6, .clearcoat = 0.08, .finish = Finish::Stippled,
+    return {.colour = {0.045, 0.028, 0.016}, .roughness = 0.42, .clearcoat = 0.2, .finish = Finish::Stippled,
             .featureSize = 0.25, .seed = 31};
 }
 

@@ -23,7 +23,7 @@ test=(
   # the installed game's desktop entry, metainfo and manual page
   desktop-file-utils appstream man-db
   # the uninstaller and the Windows game
-  mingw-w64 libz-mingw-w64-dev wine64
+  mingw-w64 libz-mingw-w64-dev wine64 nsis
 )
 
 case "${1:-test}" in

@@ -46,6 +46,21 @@ bool clearOfNearer(uint32_t slot, int32_t x, int32_t y) {
     return true;
 }
 
+// The zone a shot aimed at (x, y) strikes wherever the aim's tolerance of a unit lets it
+// land: the lowest around the spot, 0 when scenery or a nearer target takes any of it.
+int32_t steadyZone(uint32_t slot, int32_t x, int32_t y) {
+    int32_t lowest = 0;
+    for (int32_t dy = -1; dy <= 1; ++dy)
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            int32_t u = x + dx, v = y + dy;
+            if (!Reachable.contains(u, v) || !clearOfNearer(slot, u, v)) return 0;
+            int32_t zone = fieldTargetZone(fieldTargets[slot], u, v);
+            if (zone == 0) return 0;
+            lowest = lowest == 0 ? zone : std::min(lowest, zone);
+        }
+    return lowest;
+}
+
 // The highest zone the shot can strike, nearest the target's middle among equals.
 bool bestSpot(uint32_t slot, int32_t* x, int32_t* y) {
     const FieldTarget& t = fieldTargets[slot];
@@ -54,8 +69,7 @@ bool bestSpot(uint32_t slot, int32_t* x, int32_t* y) {
     int32_t bestZone = 0, bestDistance = 0;
     for (int32_t v = t.rect.top; v < t.rect.bottom; v += step)
         for (int32_t u = t.rect.left; u < t.rect.right; u += step) {
-            if (!Reachable.contains(u, v) || !clearOfNearer(slot, u, v)) continue;
-            int32_t zone = fieldTargetZone(t, u, v);
+            int32_t zone = steadyZone(slot, u, v);
             int32_t distance = std::abs(u - midX) + std::abs(v - midY);
             if (zone > bestZone || (zone == bestZone && zone && distance < bestDistance)) {
                 bestZone = zone;

@@ -56,11 +56,13 @@ GameFont rasteriseFont(const FontDesign& design) {
     font.first = firstFontCode;
     font.height = pad + ascent + descent + 1;
     for (const Coverage& g : glyphs) {
-        const int shift = std::max(0, -g.left);
-        // The rim needs one column right of the ink; the side bearing usually has room for it.
-        const int width = pad + shift + std::max(g.advance, g.left + g.width + 1);
+        // The rim needs a column left of the ink (an outline) and one right of it; the side
+        // bearings usually have room, so a glyph widens only where they lack it and the
+        // letters keep the face's spacing.
+        const int shift = std::max(0, pad - g.left);
+        const int width = shift + std::max(g.advance, g.left + g.width + 1);
         font.widths.push_back(width);
-        auto faceAt = [&](int x, int y) { return g.at(x - pad - shift - g.left, y - pad - (ascent - g.top)) / 255.0; };
+        auto faceAt = [&](int x, int y) { return g.at(x - shift - g.left, y - pad - (ascent - g.top)) / 255.0; };
         std::vector<uint8_t> nibbles(size_t(width) * size_t(font.height), 0);
         for (int y = 0; y < font.height; ++y)
             for (int x = 0; x < width; ++x) {

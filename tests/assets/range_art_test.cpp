@@ -149,6 +149,20 @@ TEST_F(RangeArt, TheSceneShowsRoundTheMenusAndPanels) {
     for (const PanelSetLayout& set : panelSets) EXPECT_LE(covered({set.first, set.first + LowerPanel}), 30);
 }
 
+// The Simulator's message window stands where the other ranges show the product's name on
+// the result band: its plate must hide all of that nameplate, not leave an edge beside it.
+TEST_F(RangeArt, TheSimulatorsMessagePlateHidesTheBandsNameplate) {
+    const Picture plate = picture(simulatorMenuBase + simulatorBackground);
+    // The nameplate and its shadow lie well inside the band's centre piece; the message
+    // plate's rounded corners may leave that piece's corners.
+    const int corner = 4;
+    int showing = 0;
+    for (int y = spareBandPieceBounds.top + corner; y < spareBandPieceBounds.bottom - corner; ++y)
+        for (int x = spareBandPieceBounds.left + corner; x < spareBandPieceBounds.right - corner; ++x)
+            showing += !boxOf(plate).contains(x, y) || plate.index(x - plate.x, y - plate.y) == 0;
+    EXPECT_EQ(showing, 0) << "the band's nameplate shows in " << showing << " pixels round the Simulator's message plate";
+}
+
 // The widest text each place must hold, on every screen that shows it.
 TEST_F(RangeArt, EveryTextOfTheFiringLineLandsOnCalmDarkGroundInItsWindow) {
     const int small = 8, large = 6;

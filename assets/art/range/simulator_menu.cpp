@@ -9,13 +9,16 @@
 #include "assets/art/stage_pictures.h"
 #include "assets/draw/effects.h"
 #include "game/catalogue.h"
+#include "game/layouts/panel_layout.h"
 #include "game/layouts/range_menu_layout.h"
 
 namespace {
 
-const Area messagePlate{simulatorMessageWindow.left - 8, simulatorMessageWindow.top - 6,
-                        simulatorMessageWindow.right - simulatorMessageWindow.left + 16,
-                        simulatorMessageWindow.bottom - simulatorMessageWindow.top + 12};
+// The message plate lies over the result band, centred on the texts, as tall as the band's
+// boxes and wide enough to hide the band's nameplate, which stands left of the middle.
+const Area messagePlate{spareBandPieceBounds.left, spareBandPieceBounds.top,
+                        2 * (simulatorTextCentreX - spareBandPieceBounds.left),
+                        spareBandPieceBounds.bottom - spareBandPieceBounds.top};
 const Rect panelPieceBounds{std::min(messagePlate.left, simulatorPanelBounds.left), messagePlate.top,
                             std::max(messagePlate.right(), simulatorPanelBounds.right), simulatorPanelBounds.bottom};
 

@@ -9,6 +9,7 @@
 #include "core/exit_handlers.h"
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
+#include "tools/replay/posted_input.h"
 #include "tools/replay/replay_keys.h"
 
 const char* const replayUsage = R"(usage: ranzer-replay SCRIPT --game DIR [--fresh [--config FILE] [--targets DIR]]
@@ -104,27 +105,7 @@ uint32_t buttonBit(const std::string& name) {
     return 0;
 }
 
-// Mouse messages per button bit: down, up.
-uint32_t buttonMessage(uint32_t bit, bool down) {
-    using namespace platform;
-    switch (bit) {
-        case 1: return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-        case 2: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-        default: return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-    }
-}
-
-bool altHeld = false;
 constexpr uint32_t ClickFrameMs = 20;
-
-void sendKey(const ReplayKey& k, bool down) {
-    using namespace platform;
-    if (k.virtualKey == VK_MENU) altHeld = down;
-    bool system = altHeld || k.virtualKey == VK_MENU;
-    uint32_t message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    postMessage(message, k.virtualKey, keyParam(k.scanCode, k.extended, altHeld, !down, !down));
-    if (down && k.typed) postMessage(system ? WM_SYSCHAR : WM_CHAR, static_cast<uint8_t>(k.typed), keyParam(k.scanCode, k.extended, altHeld, false, false));
-}
 
 // A comment is a '#' standing alone, at the line's start or after a blank and followed by a
 // blank or the end, so that texts such as "Mouse button #1" can be expected.
@@ -286,8 +267,8 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
         if (!findReplayKey(arg(1), &k)) {
             fail("unknown key \"" + arg(1) + "\"");
         } else {
-            if (op != "up") sendKey(k, true);
-            if (op != "down") sendKey(k, false);
+            if (op != "up") postKey(k, true);
+            if (op != "down") postKey(k, false);
         }
     } else if (op == "type") {
         for (unsigned char ch : arg(1)) postMessage(WM_CHAR, ch, 1);
@@ -317,7 +298,7 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
             }
             if (op != "release") {
                 buttons_ |= bit;
-                postMessage(buttonMessage(bit, true), buttons_, pointParam(mouseX_, mouseY_));
+                postMessage(mouseButtonMessage(bit, true), buttons_, pointParam(mouseX_, mouseY_));
             }
             if (op == "click") {
                 clickPhase_ = ClickHeld;
@@ -327,7 +308,7 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
         }
         if (op != "press") {
             buttons_ &= ~bit;
-            postMessage(buttonMessage(bit, false), buttons_, pointParam(mouseX_, mouseY_));
+            postMessage(mouseButtonMessage(bit, false), buttons_, pointParam(mouseX_, mouseY_));
         }
         if (op == "click") {
             clickPhase_ = ClickReleased;

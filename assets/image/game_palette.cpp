@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "assets/image/quantise.h"
@@ -114,16 +115,26 @@ Palette buildGamePalette(const PictureSet& pictures, const std::vector<GameFont>
     Palette palette = paletteFor(colours, emphasis, fonts);
     // A picture whose few colours the crowd outweighs (a saturated crosshair among
     // thousands of scenery tones) weighs in again, more heavily, until it keeps them.
-    for (int round = 0; round < reweighings; ++round) {
+    // Helping some can cost others, so the palette kept is the one whose worst-served
+    // picture fares best.
+    Palette best = palette;
+    double bestWorst = std::numeric_limits<double>::infinity();
+    for (int round = 0;; ++round) {
+        double worst = 0;
         bool changed = false;
         for (size_t p = 0; p < colours.size(); ++p) {
             const double e = meanError(colours[p], palette);
-            if (e <= tolerated) continue;
+            worst = std::max(worst, e);
+            if (e <= tolerated || round == reweighings) continue;
             emphasis[p] *= (e / tolerated) * (e / tolerated);
             changed = true;
+        }
+        if (worst < bestWorst) {
+            bestWorst = worst;
+            best = palette;
         }
         if (!changed) break;
         palette = paletteFor(colours, emphasis, fonts);
     }
-    return palette;
+    return best;
 }

@@ -3,10 +3,12 @@
 // game halves its lane's scale, and the rabbit running left (1721) and right (1722), in
 // full stretch. Any of their opaque pixels is a hit.
 #include <cmath>
+#include <initializer_list>
 
 #include "assets/art/range/animal_coat.h"
 #include "assets/art/stage_pictures.h"
 #include "assets/draw/effects.h"
+#include "assets/draw/plane_point.h"
 #include "assets/draw/textures.h"
 #include "game/layouts/field_targets.h"
 
@@ -36,89 +38,89 @@ void eye(cairo_t* cr, double x, double y, double r) {
     cairo_fill(cr);
 }
 
-// A wild rabbit at full stretch, running to the right: hind legs thrown back, forelegs
-// reaching, ears laid along its back, its white scut showing. Drawn on a 130 by 62 grid.
+// A leg as a tapering stroke through its joints, furred, with a dark rim.
+void leg(cairo_t* cr, const Area& grid, std::initializer_list<Pt> joints, double width, Tone hair, Tone rim, uint32_t seed) {
+    auto path = [&] {
+        auto p = joints.begin();
+        cairo_move_to(cr, p->x, p->y);
+        for (++p; p != joints.end(); ++p) cairo_line_to(cr, p->x, p->y);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    path();
+    cairo_set_source_rgb(cr, rim.r, rim.g, rim.b);
+    cairo_set_line_width(cr, width + 1.6);
+    cairo_stroke(cr);
+    path();
+    const Pattern coatPattern = fur(grid, hair, 1.0, seed);
+    cairo_set_source(cr, coatPattern.get());
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A wild rabbit at full stretch, running to the right: hind legs thrown back to their
+// long feet, forelegs reaching, ears laid along its back, its white scut showing. Drawn
+// on a 130 by 62 grid, its feet on the lowest row.
 void drawRabbit(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    const double k = rabbitArea.width / 130.0;
-    cairo_scale(cr, k, rabbitArea.height / 62.0);
-    cairo_translate(cr, 0, 1.5);  // its feet on the picture's lower edge, the lane's ground
+    cairo_scale(cr, rabbitArea.width / 130.0, rabbitArea.height / 62.0);
     const Area grid{0, 0, 130, 62};
-    const Tone agouti{0.50, 0.39, 0.28}, rim{0.20, 0.14, 0.09}, belly{0.86, 0.80, 0.70};
-    // The far legs, in shade.
-    cairo_move_to(cr, 40, 44);
-    cairo_curve_to(cr, 28, 50, 16, 54, 4, 57);
-    cairo_curve_to(cr, 2, 59, 6, 61, 12, 60);
-    cairo_curve_to(cr, 24, 58, 36, 54, 48, 48);
-    cairo_close_path(cr);
-    cairo_move_to(cr, 84, 44);
-    cairo_curve_to(cr, 92, 50, 100, 56, 108, 58);
-    cairo_curve_to(cr, 112, 59, 112, 61, 106, 61);
-    cairo_curve_to(cr, 98, 60, 88, 55, 80, 50);
-    cairo_close_path(cr);
-    coat(cr, grid, scaled(agouti, 0.7), 1.2, rabbitRight + 10, rim);
-    // The body, arched over the back, from the scut to the chest.
-    cairo_move_to(cr, 22, 32);
-    cairo_curve_to(cr, 28, 14, 56, 10, 76, 16);
-    cairo_curve_to(cr, 86, 19, 92, 26, 92, 34);
-    cairo_curve_to(cr, 92, 42, 86, 47, 76, 47);
-    cairo_curve_to(cr, 64, 48, 56, 46, 50, 48);
-    cairo_curve_to(cr, 40, 52, 26, 50, 22, 42);
-    cairo_curve_to(cr, 20, 38, 20, 35, 22, 32);
+    const Tone agouti{0.56, 0.42, 0.28}, shade = scaled(agouti, 0.72), rim{0.20, 0.14, 0.09}, belly{0.88, 0.82, 0.72};
+    // The far legs, in shade behind the body.
+    leg(cr, grid, {{38, 44}, {22, 54}, {6, 59}}, 5, shade, rim, rabbitRight + 1);
+    leg(cr, grid, {{82, 42}, {96, 52}, {104, 60}}, 4, shade, rim, rabbitRight + 2);
+    // The body: round haunches, the back arched over to the shoulders, the chest.
+    cairo_move_to(cr, 20, 34);
+    cairo_curve_to(cr, 22, 16, 48, 10, 70, 14);
+    cairo_curve_to(cr, 84, 16, 94, 24, 95, 34);
+    cairo_curve_to(cr, 96, 42, 90, 47, 80, 47);
+    cairo_curve_to(cr, 66, 48, 56, 46, 48, 50);
+    cairo_curve_to(cr, 36, 55, 22, 50, 20, 42);
     cairo_close_path(cr);
     coat(cr, grid, agouti, 1.2, rabbitRight, rim);
-    // The pale belly along the underside.
-    cairo_move_to(cr, 50, 46);
-    cairo_curve_to(cr, 60, 44, 72, 45, 84, 44);
-    cairo_curve_to(cr, 80, 48, 66, 50, 52, 50);
+    cairo_move_to(cr, 48, 45);
+    cairo_curve_to(cr, 60, 42, 74, 44, 88, 42);
+    cairo_curve_to(cr, 84, 47, 66, 49, 50, 49);
     cairo_close_path(cr);
-    cairo_set_source_rgba(cr, belly.r, belly.g, belly.b, 0.8);
+    cairo_set_source_rgba(cr, belly.r, belly.g, belly.b, 0.85);
     cairo_fill(cr);
-    // The near haunch, round and strong, its leg thrown back to the long foot, and the
-    // near foreleg reaching.
-    cairo_move_to(cr, 30, 26);
-    cairo_curve_to(cr, 44, 22, 54, 34, 48, 44);
-    cairo_curve_to(cr, 44, 50, 36, 53, 28, 55);
-    cairo_curve_to(cr, 20, 57, 12, 59, 5, 59);
-    cairo_curve_to(cr, 1, 59, 1, 55, 7, 54);
-    cairo_curve_to(cr, 14, 52, 20, 49, 23, 45);
-    cairo_curve_to(cr, 18, 38, 22, 28, 30, 26);
+    // The near haunch, its leg thrown back and the long hind foot; the near foreleg reaching.
+    cairo_move_to(cr, 28, 24);
+    cairo_curve_to(cr, 44, 20, 54, 34, 48, 44);
+    cairo_curve_to(cr, 42, 52, 28, 52, 22, 44);
+    cairo_curve_to(cr, 18, 36, 20, 27, 28, 24);
     cairo_close_path(cr);
-    coat(cr, grid, scaled(agouti, 0.95), 1.2, rabbitRight + 20, rim);
-    cairo_move_to(cr, 80, 40);
-    cairo_curve_to(cr, 90, 46, 104, 52, 116, 55);
-    cairo_curve_to(cr, 121, 56, 121, 59, 115, 59);
-    cairo_curve_to(cr, 102, 58, 90, 54, 78, 47);
-    cairo_close_path(cr);
-    coat(cr, grid, scaled(agouti, 0.95), 1.2, rabbitRight + 30, rim);
-    // The head, stretched forward, and the ears laid back.
-    cairo_move_to(cr, 84, 22);
-    cairo_curve_to(cr, 90, 14, 104, 14, 112, 20);
-    cairo_curve_to(cr, 118, 24, 120, 28, 116, 31);
-    cairo_curve_to(cr, 110, 35, 98, 36, 90, 33);
-    cairo_curve_to(cr, 84, 31, 82, 26, 84, 22);
-    cairo_close_path(cr);
-    coat(cr, grid, scaled(agouti, 1.05), 1.0, rabbitRight + 40, rim);
+    coat(cr, grid, scaled(agouti, 0.94), 1.2, rabbitRight + 20, rim);
+    leg(cr, grid, {{32, 46}, {18, 54}, {2, 58}}, 5.5, scaled(agouti, 0.9), rim, rabbitRight + 3);
+    leg(cr, grid, {{86, 40}, {104, 50}, {116, 57}}, 4.5, agouti, rim, rabbitRight + 4);
+    // The head stretched forward, the ears laid back along the neck.
     for (int e = 0; e < 2; ++e) {
-        const double y = 17 - e * 4;
-        cairo_move_to(cr, 92, y + 3);
-        cairo_curve_to(cr, 82, y - 4, 66, y - 6, 56, y - 4);
-        cairo_curve_to(cr, 64, y + 1, 80, y + 4, 94, y + 6);
+        const double y = 16 - e * 4;
+        cairo_move_to(cr, 94, y + 3);
+        cairo_curve_to(cr, 84, y - 4, 68, y - 6, 58, y - 4);
+        cairo_curve_to(cr, 66, y + 1, 82, y + 4, 96, y + 6);
         cairo_close_path(cr);
         coat(cr, grid, scaled(agouti, e ? 0.8 : 1.0), 1.0, rabbitRight + 50 + e, rim);
     }
-    cairo_move_to(cr, 88, 15);
-    cairo_curve_to(cr, 80, 12, 70, 11, 62, 12);
-    cairo_curve_to(cr, 72, 14, 82, 16, 90, 17);
+    cairo_move_to(cr, 86, 22);
+    cairo_curve_to(cr, 92, 14, 106, 14, 114, 20);
+    cairo_curve_to(cr, 120, 24, 122, 28, 118, 31);
+    cairo_curve_to(cr, 112, 35, 100, 36, 92, 33);
+    cairo_curve_to(cr, 86, 31, 84, 26, 86, 22);
     cairo_close_path(cr);
-    cairo_set_source_rgba(cr, 0.25, 0.16, 0.12, 0.8);
+    coat(cr, grid, scaled(agouti, 1.06), 1.0, rabbitRight + 40, rim);
+    cairo_move_to(cr, 90, 14);
+    cairo_curve_to(cr, 82, 11, 72, 10, 64, 11);
+    cairo_curve_to(cr, 74, 13, 84, 15, 92, 16);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 0.32, 0.2, 0.16, 0.8);
     cairo_fill(cr);
-    eye(cr, 104, 22, 2.4);
-    ellipse(cr, 118, 28, 1.3, 1.0);
+    eye(cr, 106, 22, 2.4);
+    ellipse(cr, 120, 28, 1.3, 1.0);
     cairo_set_source_rgb(cr, 0.3, 0.18, 0.16);
     cairo_fill(cr);
     // The scut.
-    ellipse(cr, 22, 31, 6, 5.5);
+    ellipse(cr, 20, 32, 6, 5.5);
     cairo_set_source_rgb(cr, 0.95, 0.94, 0.9);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.6, 0.58, 0.54);

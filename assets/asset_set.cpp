@@ -100,11 +100,11 @@ void writeAssetSet(const AssetSet& set, const std::string& gameDir) {
     for (const Movie& movie : set.movies) writeFile(gameDir + "/Movies/" + movie.fileName, movie.bytes);
     for (const auto& [path, bytes] : sampleTargetFiles(set.sampleTargets)) writeFile(gameDir + "/Targets/" + path, bytes);
     writeProgramIcons(set.programIcons, gameDir + "/Icons");
-    writeScreens(gameDir + "/Screenshots", desktopScreenshotNames(), set.pictures, set.fonts, samplePictures(set));
+    writeScreens(gameDir + "/Screenshots", desktopScreenshotNames(), set.pictures, set.fonts, samplePictures(set), set.scenes);
 }
 
 void writeAssetReview(const AssetSet& set, const std::string& folder) {
-    writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts, samplePictures(set));
+    writeReviewSheets(folder, set.pictures, set.gamePalette, set.fonts, samplePictures(set), set.scenes);
     writeTargetSheets(folder, set.pictures, set.scoreMasks, set.sampleTargets);
     writeIconSheet(folder + "/icons.png", set.programIcons);
     writeSongSheets(folder + "/music", set.songs);

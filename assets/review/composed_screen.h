@@ -7,8 +7,16 @@
 #include <vector>
 
 #include "assets/art/picture_pipeline.h"
+#include "assets/scenes/range_scene.h"
 #include "assets/review/screen_text.h"
 #include "graphics/screen_geometry.h"
+
+// A stretched picture behind nearer scenery: drawn only on the screen pixels whose world
+// pixel (at the zoom and view offset) has a depth-map value of at least `depth`.
+struct DepthMasking {
+    const std::vector<uint8_t>* map = nullptr;  // the game's depth map resource; none: unmasked
+    int depth = 0, zoom = 1, viewX = 0, viewY = 0;
+};
 
 // A picture as a screen draws it: at its own position, moved from it (the knobs of a
 // slider, the insignia of the player list's rows, a scene at the view's offset), or
@@ -17,9 +25,10 @@ struct DrawnPicture {
     int number;
     int dx = 0, dy = 0;
     Rect stretchedTo{0, 0, 0, 0};  // empty: drawn at its position
+    DepthMasking masking{};
     DrawnPicture(int n) : number(n) {}  // a plain number draws the picture in place
     DrawnPicture(int n, int x, int y) : number(n), dx(x), dy(y) {}
-    DrawnPicture(int n, const Rect& to) : number(n), stretchedTo(to) {}
+    DrawnPicture(int n, const Rect& to, const DepthMasking& m = {}) : number(n), stretchedTo(to), masking(m) {}
 };
 
 // An image that is no resource (a picture of the player's own), stretched onto a rectangle.
@@ -66,3 +75,6 @@ std::vector<ComposedScreen> menuScreens(const PictureSet& pictures, const std::v
 // the new-high-score banner, the head-up display, and the custom-target screen showing
 // the sample pictures.
 std::vector<ComposedScreen> rangeScreens(const PictureSet& pictures, const std::vector<RgbaImage>& samples);
+// The targets of the Skeet and Distance ranges and the Simulator in flight, running and
+// standing up at their places on the scenes, hidden by nearer scenery as the game hides them.
+std::vector<ComposedScreen> fieldTargetScreens(const PictureSet& pictures, const std::vector<SceneArt>& scenes);

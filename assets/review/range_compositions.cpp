@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/review/composed_screen.h"
-#include "assets/review/stand_in_scene.h"
+#include "assets/review/firing_line_view.h"
 #include "game/catalogue.h"
 #include "game/layouts/panel_layout.h"
 #include "game/layouts/range_menu_layout.h"
@@ -15,23 +15,10 @@
 
 namespace {
 
-constexpr int largeFont = 6, smallFont = 8;
-constexpr int firstScene = 285, crosshair = 5, firstHeldWeapon = 318, heldWeaponFrames = 52;
+constexpr int crosshair = 5;
 constexpr int paperFace = 1704, steelPlate = 1706, singleHole = 1672;
-constexpr int viewX = -280, viewY = -60;
+constexpr int viewX = startViewX, viewY = startViewY;
 constexpr int previousScore = 1250, bestScore = 2280;
-
-void sceneBeneath(ComposedScreen& screen, const PictureSet& pictures, int scene, bool indoor, int zoom = 1,
-                  int vx = viewX, int vy = viewY) {
-    const int number = firstScene + scene;
-    if (!pictures.count(number)) {
-        screen.backdrop = standInScene(indoor);
-    } else if (zoom == 1) {
-        screen.order.insert(screen.order.begin(), DrawnPicture(number, vx, vy));
-    } else {
-        screen.order.insert(screen.order.begin(), DrawnPicture(number, Rect{vx, vy, vx + 1200 * zoom, vy + 600 * zoom}));
-    }
-}
 
 std::string number(int n) { return std::to_string(n); }
 
@@ -119,10 +106,6 @@ Rect faceRect(int width, int height, int d, int cx, int cy) {
     return {cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h};
 }
 
-Rect onScreen(const Rect& world, int zoom, int vx, int vy) {
-    return {world.left * zoom + vx, world.top * zoom + vy, world.right * zoom + vx, world.bottom * zoom + vy};
-}
-
 // The paper face at its usual distance with a group of holes, offsets in face pixels.
 void paperWithHoles(ComposedScreen& s, const PictureSet& pictures, int zoom, int vx, int vy) {
     constexpr int d = 115, cx = 605, cy = 280;
@@ -136,22 +119,8 @@ void paperWithHoles(ComposedScreen& s, const PictureSet& pictures, int zoom, int
     }
 }
 
-// The weapon in hand, when its pictures are made: the frame's own offset places it.
-void heldWeapon(ComposedScreen& s, const PictureSet& pictures, int gun, int frame) {
-    const int number = firstHeldWeapon + heldWeaponFrames * gun + frame;
-    if (pictures.count(number)) s.order.push_back(number);
-}
-
-void activeDisplay(ComposedScreen& s, int gun, int loaded, int score, const std::string& counter) {
-    s.order.push_back(DrawnPicture(cartridgeIcons + weaponAt(uint32_t(gun))->CartridgeIcon, cartridgeIconAt.x,
-                                   cartridgeIconAt.y));
-    s.texts.push_back({largeFont, roundsLoadedAt.x, roundsLoadedAt.y, number(loaded)});
-    s.texts.push_back({largeFont, scoreAt.x, scoreAt.y, "Score: " + number(score)});
-    if (!counter.empty()) s.texts.push_back({largeFont, counterAt.x, counterAt.y, counter});
-}
-
 void addFiringLine(std::vector<ComposedScreen>& out, const PictureSet& pictures) {
-    constexpr int gun = 6, centrePose = 12, telescope = 25, zoom = 3;
+    constexpr int gun = 6, zoom = 3;
     ComposedScreen hud{"indoor-hud", {}};
     paperWithHoles(hud, pictures, 1, viewX, viewY);
     hud.order.push_back(DrawnPicture(crosshair, 605 + viewX, 262 + viewY));
@@ -164,7 +133,7 @@ void addFiringLine(std::vector<ComposedScreen>& out, const PictureSet& pictures)
     const int vx = 320 - 605 * zoom, vy = 260 - 262 * zoom;
     ComposedScreen scope{"indoor-hud-telescope", {}};
     paperWithHoles(scope, pictures, zoom, vx, vy);
-    heldWeapon(scope, pictures, gun, telescope);
+    heldWeapon(scope, pictures, gun, telescopePose);
     activeDisplay(scope, gun, 5, 690, "Rounds: 13");
     sceneBeneath(scope, pictures, 0, true, zoom, vx, vy);
     out.push_back(scope);

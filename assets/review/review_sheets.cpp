@@ -37,15 +37,25 @@ void drawScaled(RgbaImage& image, const RgbaImage& source, const Rect& box) {
         }
 }
 
+// Whether the scenery under a screen pixel lets a target at the masking's depth show.
+bool showsThrough(const DepthMasking& m, int x, int y) {
+    if (!m.map) return true;
+    const int wx = (x - m.viewX) / m.zoom, wy = (y - m.viewY) / m.zoom;
+    if (wx < 0 || wy < 0 || wx >= sceneWidth || wy >= sceneHeight) return true;
+    return (*m.map)[8 + size_t(wy) * sceneWidth + size_t(wx)] >= m.depth;
+}
+
 // Stretched as the game stretches a shape: each pixel of the rectangle takes the source
-// pixel its 16.16 step lands on, and clear pixels leave what lies beneath.
-void drawStretched(RgbaImage& image, const RgbaImage& source, const Rect& to) {
+// pixel its 16.16 step lands on, and clear pixels leave what lies beneath, as do those
+// nearer scenery hides.
+void drawStretched(RgbaImage& image, const RgbaImage& source, const Rect& to, const DepthMasking& masking = {}) {
+    if (to.width() <= 0 || to.height() <= 0) return;
     const uint64_t xstep = (uint64_t(source.width) << 16) / uint64_t(to.width());
     const uint64_t ystep = (uint64_t(source.height) << 16) / uint64_t(to.height());
     for (int y = std::max(0, to.top); y < std::min(image.height, to.bottom); ++y)
         for (int x = std::max(0, to.left); x < std::min(image.width, to.right); ++x) {
             const Rgba p = source.at(int((uint64_t(x - to.left) * xstep) >> 16), int((uint64_t(y - to.top) * ystep) >> 16));
-            if (p.a != 0) image.at(x, y) = p;
+            if (p.a != 0 && showsThrough(masking, x, y)) image.at(x, y) = p;
         }
 }
 
@@ -57,7 +67,7 @@ RgbaImage compose(const PictureSet& pictures, const std::vector<GameFont>& fonts
         for (const DrawnPicture& d : drawn) {
             const IndexedPicture& p = pictures.at(d.number);
             if (d.stretchedTo.width() > 0)
-                drawStretched(image, toRgba(p), d.stretchedTo);
+                drawStretched(image, toRgba(p), d.stretchedTo, d.masking);
             else
                 drawOver(image, toRgba(p), p.x + d.dx, p.y + d.dy);
         }
@@ -85,10 +95,11 @@ void drawCaret(RgbaImage& image, const Rect& caret, Rgb colour) {
 }
 
 std::vector<ComposedScreen> everyScreen(const PictureSet& pictures, const std::vector<GameFont>& fonts,
-                                        const std::vector<RgbaImage>& samples) {
+                                        const std::vector<RgbaImage>& samples, const std::vector<SceneArt>& scenes) {
     std::vector<ComposedScreen> all = titleScreens();
     for (ComposedScreen& screen : menuScreens(pictures, fonts)) all.push_back(std::move(screen));
     for (ComposedScreen& screen : rangeScreens(pictures, samples)) all.push_back(std::move(screen));
+    for (ComposedScreen& screen : fieldTargetScreens(pictures, scenes)) all.push_back(std::move(screen));
     return all;
 }
 
@@ -124,7 +135,8 @@ RgbaImage fontSheet(const PictureSet& pictures, const std::vector<GameFont>& fon
 }  // namespace
 
 void writeReviewSheets(const std::string& folder, const PictureSet& pictures, const Palette& gamePalette,
-                       const std::vector<GameFont>& fonts, const std::vector<RgbaImage>& samples) {
+                       const std::vector<GameFont>& fonts, const std::vector<RgbaImage>& samples,
+                       const std::vector<SceneArt>& scenes) {
     std::filesystem::create_directories(folder + "/pictures");
     for (const auto& [number, picture] : pictures) {
         char name[32];
@@ -132,7 +144,7 @@ void writeReviewSheets(const std::string& folder, const PictureSet& pictures, co
         writePng(toRgba(picture), folder + name);
     }
     // Every screen in 16-bit and 8-bit colour, and all of them side by side at half size.
-    const std::vector<ComposedScreen> all = everyScreen(pictures, fonts, samples);
+    const std::vector<ComposedScreen> all = everyScreen(pictures, fonts, samples, scenes);
     RgbaImage overview(640, 240 * int(all.size()));
     int row = 0;
     for (const ComposedScreen& screen : all) {
@@ -162,8 +174,9 @@ void writeReviewSheets(const std::string& folder, const PictureSet& pictures, co
 }
 
 void writeScreens(const std::string& folder, const std::vector<std::string>& names, const PictureSet& pictures,
-                  const std::vector<GameFont>& fonts, const std::vector<RgbaImage>& samples) {
-    const std::vector<ComposedScreen> all = everyScreen(pictures, fonts, samples);
+                  const std::vector<GameFont>& fonts, const std::vector<RgbaImage>& samples,
+                  const std::vector<SceneArt>& scenes) {
+    const std::vector<ComposedScreen> all = everyScreen(pictures, fonts, samples, scenes);
     std::filesystem::create_directories(folder);
     for (const std::string& name : names) {
         auto screen = std::find_if(all.begin(), all.end(), [&](const ComposedScreen& s) { return s.name == name; });

@@ -1,5 +1,6 @@
-// Review sheets of the firing line's targets: the Indoor faces beside their score masks
-// and the sample Targets folder's pictures beside theirs, every zone in its own colour.
+// Review sheets of the firing line's targets: the Indoor faces, the sample Targets
+// folder's pictures and the field targets beside their score masks, every zone in its
+// own colour, and the clay pigeons' frames.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -17,14 +17,29 @@ namespace {
 constexpr int firstPigeon = 1741, firstFieldTarget = 1708;
 constexpr int shotgun = 0, boltRifle = 7, pistol = 16;
 
-// The view offset that puts a world rectangle in the middle of the screen at the zoom,
-// as far as the scene reaches: the telescope turned on a target.
+// How the shooter sees the field: over the sights, through the telescope at the weapon's
+// magnification (at least `least`), or at the zoom a game imposes, the weapon put down.
+enum class Sight { Open, Telescope, Forced };
+constexpr int forcedZoom = 8;
+
+int zoomOf(Sight sight, int gun, int least) {
+    if (sight == Sight::Open) return 1;
+    if (sight == Sight::Forced) return forcedZoom;
+    return std::max(least, int(weaponAt(uint32_t(gun))->ScopeZoom));
+}
+
+void holdWeapon(ComposedScreen& s, const PictureSet& pictures, Sight sight, int gun) {
+    if (sight != Sight::Forced) heldWeapon(s, pictures, gun, sight == Sight::Open ? centrePose : telescopePose);
+}
+
+// The view offset that puts the middle of a world rectangle under the shot point, at
+// (320, 260) on the screen, as far as the scene reaches: the telescope turned on a target.
 struct ViewOffset {
     int x, y;
 };
 ViewOffset centredOn(const Rect& r, int zoom) {
     return {std::clamp(320 - (r.left + r.right) / 2 * zoom, 640 - 1200 * zoom, 0),
-            std::clamp(240 - (r.top + r.bottom) / 2 * zoom, 480 - 600 * zoom, 0)};
+            std::clamp(260 - (r.top + r.bottom) / 2 * zoom, 480 - 600 * zoom, 0)};
 }
 
 // ---- Skeet ----
@@ -99,8 +114,10 @@ Rect laneRect(const PictureSet& pictures, const OnLane& t) {
 }
 
 ComposedScreen distanceScreen(const PictureSet& pictures, const std::string& name, const std::vector<OnLane>& targets,
-                              int zoom, int gun, const std::string& counter, const OnLane* watched = nullptr) {
+                              Sight sight, int gun, const std::string& counter, const OnLane* watched = nullptr) {
     ComposedScreen s{name, {}};
+    constexpr int leastDistanceZoom = 3;
+    const int zoom = zoomOf(sight, gun, leastDistanceZoom);
     int vx = startViewX, vy = startViewY;
     if (watched) {
         const ViewOffset v = centredOn(laneRect(pictures, *watched), zoom);
@@ -108,7 +125,7 @@ ComposedScreen distanceScreen(const PictureSet& pictures, const std::string& nam
         vy = v.y;
     }
     for (const OnLane& t : targets) s.order.push_back(DrawnPicture(firstFieldTarget + t.kind, onScreen(laneRect(pictures, t), zoom, vx, vy)));
-    heldWeapon(s, pictures, gun, zoom > 1 ? telescopePose : centrePose);
+    holdWeapon(s, pictures, sight, gun);
     activeDisplay(s, gun, 5, 46, counter);
     sceneBeneath(s, pictures, rangeBackground(Distance, 0), false, zoom, vx, vy);
     return s;
@@ -116,18 +133,18 @@ ComposedScreen distanceScreen(const PictureSet& pictures, const std::string& nam
 
 void addDistance(std::vector<ComposedScreen>& out, const PictureSet& pictures) {
     const std::vector<OnLane> rabbits{{RabbitRunningRight, 9, 0.35}, {RabbitRunningLeft, 31, 0.62}};
-    out.push_back(distanceScreen(pictures, "distance-rabbits", rabbits, 1, boltRifle, "Seconds: 48"));
-    out.push_back(distanceScreen(pictures, "distance-rabbits-telescope", rabbits, 3, boltRifle, "Seconds: 48", &rabbits[1]));
+    out.push_back(distanceScreen(pictures, "distance-rabbits", rabbits, Sight::Open, boltRifle, "Seconds: 48"));
+    out.push_back(distanceScreen(pictures, "distance-rabbits-telescope", rabbits, Sight::Telescope, boltRifle, "Seconds: 48", &rabbits[1]));
     const OnLane boar{OneShotRunningRight, 3, 0.4, 5, 4};
-    out.push_back(distanceScreen(pictures, "distance-one-shot", {boar}, 3, boltRifle, "", &boar));
-    out.push_back(distanceScreen(pictures, "distance-one-shot-zoom-8", {boar}, 8, boltRifle, "", &boar));
+    out.push_back(distanceScreen(pictures, "distance-one-shot", {boar}, Sight::Telescope, boltRifle, "", &boar));
+    out.push_back(distanceScreen(pictures, "distance-one-shot-zoom-8", {boar}, Sight::Forced, boltRifle, "", &boar));
     const std::vector<OnLane> dogs{{PrairieDog, 4, 0.7, 2}, {PrairieDog, 17, 0.2, 2}, {PrairieDog, 33, 0.55, 2}};
-    out.push_back(distanceScreen(pictures, "distance-prairie-dogs", dogs, 1, boltRifle, "Seconds: 31"));
-    out.push_back(distanceScreen(pictures, "distance-prairie-dogs-telescope", dogs, 3, boltRifle, "Seconds: 31", &dogs[1]));
+    out.push_back(distanceScreen(pictures, "distance-prairie-dogs", dogs, Sight::Open, boltRifle, "Seconds: 31"));
+    out.push_back(distanceScreen(pictures, "distance-prairie-dogs-telescope", dogs, Sight::Telescope, boltRifle, "Seconds: 31", &dogs[1]));
     const std::vector<OnLane> jokes{{CodeRunningLeft0, 6, 0.3, 4},  {CodeRunningRight0, 14, 0.6, 4},
                                     {CodeRunningLeft1, 20, 0.2, 4}, {CodeRunningLeft2, 26, 0.75, 4},
                                     {CodeRunningLeft3, 31, 0.4, 4}, {CodeRunningRight1, 36, 0.55, 4}};
-    out.push_back(distanceScreen(pictures, "distance-code-mode", jokes, 1, boltRifle, "Seconds: 48"));
+    out.push_back(distanceScreen(pictures, "distance-code-mode", jokes, Sight::Open, boltRifle, "Seconds: 48"));
 }
 
 // ---- The Simulator ----
@@ -148,8 +165,9 @@ Rect spawnRect(const PictureSet& pictures, const SpawnRecord& r, int kind) {
 }
 
 ComposedScreen simulatorScreen(const PictureSet& pictures, const std::vector<SceneArt>& scenes, const std::string& name,
-                               uint32_t scene, const std::vector<StandingUp>& up, int zoom, int gun, int vx, int vy) {
+                               uint32_t scene, const std::vector<StandingUp>& up, Sight sight, int gun, int vx, int vy) {
     ComposedScreen s{name, {}};
+    const int zoom = zoomOf(sight, gun, 1);
     const SpawnTable table = simulatorSpawnTable(scene);
     const std::vector<uint8_t>* depths = nullptr;
     for (const SceneArt& art : scenes)
@@ -164,7 +182,7 @@ ComposedScreen simulatorScreen(const PictureSet& pictures, const std::vector<Sce
         s.order.push_back(DrawnPicture(firstFieldTarget + u.kind, onScreen(spawnRect(pictures, r, u.kind), zoom, vx, vy),
                                        DepthMasking{depths, r.depth, zoom, vx, vy}));
     }
-    heldWeapon(s, pictures, gun, zoom > 1 ? telescopePose : centrePose);
+    holdWeapon(s, pictures, sight, gun);
     activeDisplay(s, gun, 6, 380, "Seconds: 37");
     sceneBeneath(s, pictures, int(scene), true, zoom, vx, vy);
     return s;
@@ -187,14 +205,14 @@ void addSimulator(std::vector<ComposedScreen>& out, const PictureSet& pictures, 
     for (const SimulatorView& v : views) {
         const SpawnTable table = simulatorSpawnTable(v.scene);
         // The view the firing line opens on, then the telescope on the farthest of them.
-        out.push_back(simulatorScreen(pictures, scenes, v.name, v.scene, v.up, 1, pistol, startViewX, startViewY));
+        out.push_back(simulatorScreen(pictures, scenes, v.name, v.scene, v.up, Sight::Open, pistol, startViewX, startViewY));
         const StandingUp far = *std::max_element(v.up.begin(), v.up.end(), [&](const StandingUp& a, const StandingUp& b) {
             return table.records[a.spot].depth < table.records[b.spot].depth;
         });
         const Rect r = spawnRect(pictures, table.records[far.spot], far.kind);
-        constexpr int zoom = 3;
-        const ViewOffset view = centredOn(r, zoom);
-        out.push_back(simulatorScreen(pictures, scenes, std::string(v.name) + "-telescope", v.scene, v.up, zoom, pistol, view.x, view.y));
+        const ViewOffset view = centredOn(r, zoomOf(Sight::Telescope, pistol, 1));
+        out.push_back(simulatorScreen(pictures, scenes, std::string(v.name) + "-telescope", v.scene, v.up, Sight::Telescope,
+                                      pistol, view.x, view.y));
     }
 }
 

@@ -6,23 +6,31 @@
 #include "tools/config_check/saved_config.h"
 
 std::string ConfigWatch::check() {
-    struct stat now {};
-    bool present = stat("Target.Cfg", &now) == 0;
-    // A save replaces the file with a new one: another file, or the same one changed.
-    bool same = present == present_ && (!present || (now.st_ino == last_.st_ino && now.st_size == last_.st_size &&
-                                                     now.st_mtim.tv_sec == last_.st_mtim.tv_sec &&
-                                                     now.st_mtim.tv_nsec == last_.st_mtim.tv_nsec));
+    std::error_code missing;
+    uintmax_t size = std::filesystem::file_size("Target.Cfg", missing);
+    std::filesystem::file_time_type written = missing ? written_ : std::filesystem::last_write_time("Target.Cfg", missing);
+    bool present = !missing;
+    bool unchanged = present == present_ && (!present || (size == size_ && written == written_));
     present_ = present;
-    last_ = now;
-    // The file the run started with is whatever was there, not a save.
+    size_ = size;
+    written_ = written;
+    if (unchanged) return "";
+    std::string text;
+    if (present) {
+        std::ifstream in("Target.Cfg", std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        text = s.str();
+    }
+    // The file the run started with is whatever was there, not a save; a save of the same
+    // text again is no new text.
     bool first = !started_;
     started_ = true;
-    if (same || first) return "";
+    bool same = text == text_;
+    text_ = text;
+    if (first || (same && present)) return "";
     if (!present) return "Target.Cfg vanished";
     ++saves_;
-    std::ifstream in("Target.Cfg", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string fault = savedConfigFault(text.str());
+    std::string fault = savedConfigFault(text);
     return fault.empty() ? "" : "Target.Cfg as saved: " + fault;
 }

@@ -1,9 +1,8 @@
-// Looks at Target.Cfg after every frame: each time the game has written it anew since the
-// first look, the file must be whole.
+// Looks at Target.Cfg after every frame: each time the game has written a new text since
+// the first look, the file must be whole.
 #pragma once
-#include <sys/stat.h>
-
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 class ConfigWatch {
@@ -13,8 +12,10 @@ public:
     uint64_t savesSeen() const { return saves_; }
 
 private:
-    struct stat last_ {};
     bool started_ = false;
     bool present_ = false;
+    uintmax_t size_ = 0;
+    std::filesystem::file_time_type written_{};
+    std::string text_;
     uint64_t saves_ = 0;
 };

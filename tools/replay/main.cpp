@@ -9,6 +9,7 @@
 #include "app/main_loop.h"
 #include "platform/headless/harness.h"
 #include "tools/replay/fresh_game_folder.h"
+#include "tools/replay/kept_saves.h"
 #include "tools/replay/replay_script.h"
 
 namespace {
@@ -34,19 +35,20 @@ std::string readAll(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string script, game, config, targets;
+    std::string script, game, config, targets, savedConfigs;
     bool fresh = false;
     ReplayOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if ((a == "--game" || a == "--frames" || a == "--audio" || a == "--config" || a == "--targets" ||
-             a == "--frame-hashes") &&
+             a == "--frame-hashes" || a == "--saved-configs") &&
             i + 1 < argc) {
             std::string v = argv[++i];
             (a == "--game"           ? game
              : a == "--frames"       ? options.framesFolder
              : a == "--audio"        ? options.audioFile
              : a == "--frame-hashes" ? options.frameHashes
+             : a == "--saved-configs" ? savedConfigs
              : a == "--config"       ? config
                                      : targets) = v;
         } else if (a == "--fresh") {
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(options.framesFolder, ignored);
     absolute(options.audioFile);
     absolute(options.frameHashes);
+    absolute(savedConfigs);
+    if (!savedConfigs.empty()) {
+        std::filesystem::create_directories(savedConfigs, ignored);
+        keepSavedConfigsIn(savedConfigs);
+    }
     absolute(game);
     absolute(config);
     absolute(targets);

@@ -14,6 +14,7 @@
 
 const char* const replayUsage = R"(usage: ranzer-replay SCRIPT --game DIR [--fresh [--config FILE] [--targets DIR]]
                      [--frames DIR] [--audio FILE.wav] [--frame-hashes FILE]
+                     [--saved-configs DIR]
 
 Runs the game without a window on a virtual clock and feeds it the script's input.
   SCRIPT          the script to run ("-" for standard input)
@@ -29,6 +30,8 @@ Runs the game without a window on a virtual clock and feeds it the script's inpu
   --audio FILE    writes everything the game played, mixed, as a WAVE file at the end
   --frame-hashes FILE  writes "MS HASH" for every frame the game presents: its virtual
                   time and its hash, as the hash command prints them
+  --saved-configs DIR  keeps a copy of every Target.Cfg the game saves, as it puts the
+                  new file in place, as DIR/save-NNNN.cfg in order
 
 The script has one command a line; a '#' standing alone starts a comment, and blanks at
 the end of a line are dropped. Time passes only in `wait`, `click`, `aim` and `aim-target`:

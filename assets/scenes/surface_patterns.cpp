@@ -104,18 +104,31 @@ SurfacePoint earthAt(const Material& m, Vec3 p, double fp) {
     return plain(m, lerp(m.colour * (0.75 + 0.5 * clods), m.grain, std::min(1.0, stones)));
 }
 
+// Blades seen from standing height: a grain about a pixel across however far off the
+// grass lies, as grass always looks grainy.
+double bladesAt(Vec3 p, double fp, uint32_t seed) {
+    const double blade = std::clamp(fp * 0.15, 0.004, 0.03), stalk = blade * 0.1;
+    return solidNoise({p.x / blade, p.y / stalk, p.z / stalk}, seed);
+}
+
 SurfacePoint grassAt(const Material& m, Vec3 p, double fp) {
     const double patches = fractal(p, 3.5, 3, m.seed, fp);
     const double tufts = fractal(p, 0.06, 3, m.seed + 4, fp);
     const double dry = std::clamp((fractal(p + Vec3{11, 0, 5}, 5.0, 3, m.seed + 8, fp) - 0.52) * 4, 0.0, 1.0);
-    const Vec3 blade = lerp(m.colour, m.grain, dry * 0.8);
-    return plain(m, blade * ((0.7 + 0.6 * patches) * (0.75 + 0.5 * tufts)));
+    // Clover and weeds in dark clumps, buttercups yellowing the grass in drifts.
+    const double clover = std::clamp((fractal(p + Vec3{3, 0, 9}, 0.45, 3, m.seed + 12, fp) - 0.6) * 5, 0.0, 1.0);
+    const double flowers = std::clamp((fractal(p + Vec3{7, 0, 2}, 2.2, 3, m.seed + 16, fp) - 0.62) * 4, 0.0, 1.0);
+    Vec3 blade = lerp(m.colour, m.grain, dry * 0.8);
+    blade = lerp(blade, Vec3{0.04, 0.1, 0.045}, clover * 0.6);
+    blade = lerp(blade, Vec3{0.3, 0.26, 0.04}, flowers * 0.22);
+    const double grain = 0.8 + 0.4 * bladesAt(p, fp, m.seed + 20);
+    return plain(m, blade * ((0.7 + 0.6 * patches) * (0.75 + 0.5 * tufts) * grain));
 }
 
 SurfacePoint mownGrassAt(const Material& m, Vec3 p, double fp) {
     const SurfacePoint g = grassAt(m, p, fp);
     const double stripe = lines(p.x, m.featureSize * 2, m.featureSize, fp);
-    return {g.colour * (0.93 + 0.12 * stripe), g.metallic, g.roughness, g.clearcoat};
+    return {g.colour * (0.88 + 0.24 * stripe), g.metallic, g.roughness, g.clearcoat};
 }
 
 SurfacePoint snowAt(const Material& m, Vec3 p, double fp) {

@@ -4,6 +4,12 @@ target_compile_options(ranzer_compile_options INTERFACE
   $<$<COMPILE_LANGUAGE:CXX,C>:-Wall -Wextra>
   $<$<BOOL:${RANZER_WERROR}>:-Werror>)
 
+# A 32-bit x86 build computes floating point in SSE registers, as a 64-bit one does, not in
+# the x87's wider ones: the same game, bit for bit, on every build.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
+  add_compile_options(-msse2 -mfpmath=sse)
+endif()
+
 if(RANZER_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -59,11 +59,24 @@ void clearMixedAudio();
 bool writeMixedAudioWave(const char* path);
 // Makes opening the sound device fail, as on a machine without one.
 void refuseSoundDevice(bool refuse);
+// Makes every new sound buffer fail, as when the device has no memory left for one.
+void refuseSoundBuffers(bool refuse);
 
 // ---------------------------------------------------------------- files
 
 // The folder the game's program file is taken to be in (a native Linux path).
 void setProgramFolder(const char* folder);
+
+// A fault of the files whose native path ends with pathEnding ("" for every file), from now
+// until another is injected: DiskFull fails every write to a file opened for writing;
+// ReadOnly refuses opening for writing, renaming and deleting; Vanished refuses opening,
+// and fails reading and seeking in a file already open, as a file taken away mid-stream.
+// Under Windows the file calls are not wrapped and no fault is injected.
+enum class FileFault { None, DiskFull, ReadOnly, Vanished };
+void injectFileFault(FileFault fault, const char* pathEnding);
+// Called with the new name after each file the game renames into place (not under Windows).
+using RenameListener = void (*)(const char* to);
+void setRenameListener(RenameListener listener);
 
 }  // namespace headless
 

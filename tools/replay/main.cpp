@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
                                      : targets) = v;
         } else if (a == "--fresh") {
             fresh = true;
+        } else if (a == "--no-sound-device") {
+            headless::refuseSoundDevice(true);
         } else if (a == "--help" || a == "-h") {
             std::fputs(replayUsage, stdout);
             return 0;

@@ -14,7 +14,7 @@
 
 const char* const replayUsage = R"(usage: ranzer-replay SCRIPT --game DIR [--fresh [--config FILE] [--targets DIR]]
                      [--frames DIR] [--audio FILE.wav] [--frame-hashes FILE]
-                     [--saved-configs DIR]
+                     [--saved-configs DIR] [--no-sound-device]
 
 Runs the game without a window on a virtual clock and feeds it the script's input.
   SCRIPT          the script to run ("-" for standard input)
@@ -30,6 +30,7 @@ Runs the game without a window on a virtual clock and feeds it the script's inpu
   --audio FILE    writes everything the game played, mixed, as a WAVE file at the end
   --frame-hashes FILE  writes "MS HASH" for every frame the game presents: its virtual
                   time and its hash, as the hash command prints them
+  --no-sound-device  the game finds no sound device, as on a machine without one
   --saved-configs DIR  keeps a copy of every Target.Cfg the game saves, as it puts the
                   new file in place, as DIR/save-NNNN.cfg in order
 
@@ -69,6 +70,15 @@ the end of a line are dropped. Time passes only in `wait`, `click`, `aim` and `a
                         Indoor target's centre, the first clay pigeon in flight, or the best
                         spot of the nearest field target standing up (of that kind, in the
                         Simulator) that nothing nearer hides; waits for one to come up
+  fault disk-full|read-only|vanished [END]
+                        from now on the files whose path ends with END (every file
+                        when none) fail: every write (disk-full); opening to write,
+                        renaming and deleting (read-only); opening, reading and seeking,
+                        open or not (vanished: taken away, mid-stream too)
+  fault files-fine      files work again
+  fault sound-buffers on|off    every new sound buffer fails, or works again
+  fault display-lost    another program takes the screen (display-mode-lost: and
+                        changes the video mode)
   quit                  end the script here
 Key names: Escape Enter Space Tab Backspace Shift Ctrl Alt RightCtrl RightAlt Up Down
 Left Right Home End PageUp PageDown Insert Delete Pause F1-F12 A-Z 0-9 Minus Equals Comma
@@ -93,7 +103,23 @@ constexpr Arity arities[] = {
     {"expect-changed", 4, 4}, {"expect-unchanged", 4, 4}, {"expect-text", 2, -1}, {"expect-no-text", 2, -1},
     {"expect-line", 2, -1}, {"expect-no-line", 2, -1}, {"expect-song", 1, 1}, {"expect-sound", 1, 1},
     {"expect-no-sound", 1, 1}, {"aim", 2, 3}, {"aim-target", 0, 2}, {"quit", 0, 0},
+    {"fault", 1, 2},
 };
+
+// A `fault` command's injection; false when it names none.
+bool injectFault(const std::vector<std::string>& words) {
+    using headless::FileFault;
+    const std::string& what = words[1];
+    const char* ending = words.size() > 2 ? words[2].c_str() : "";
+    if (what == "disk-full") headless::injectFileFault(FileFault::DiskFull, ending);
+    else if (what == "read-only") headless::injectFileFault(FileFault::ReadOnly, ending);
+    else if (what == "vanished") headless::injectFileFault(FileFault::Vanished, ending);
+    else if (what == "files-fine") headless::injectFileFault(FileFault::None, "");
+    else if (what == "sound-buffers" && words.size() == 3) headless::refuseSoundBuffers(words[2] == "on");
+    else if (what == "display-lost" || what == "display-mode-lost") headless::loseSurfaces(what == "display-mode-lost");
+    else return false;
+    return true;
+}
 
 const Arity* findCommand(const std::string& name) {
     for (const Arity& a : arities)
@@ -347,6 +373,8 @@ bool ReplayRunner::execute(const ReplayCommand& c) {
     } else if (op.rfind("expect-", 0) == 0) {
         std::string failure = check(c);
         if (!failure.empty()) fail(failure);
+    } else if (op == "fault") {
+        if (!injectFault(c.words)) fail("unknown fault \"" + arg(1) + "\"");
     } else if (op == "quit") {
         next_ = commands_.size();
     }

@@ -1,5 +1,5 @@
 // The belt-fed machinegun: a long receiver with its feed cover and a belt of cartridges
-// hanging from the left, the barrel's carrying handle, gas cylinder and folded bipod.
+// hanging from the left, the barrel's folded carrying handle, gas cylinder and folded bipod.
 #include "assets/stable_math.h"
 #include "assets/weapons/long_gun_parts.h"
 #include "assets/weapons/weapon_builders.h"
@@ -13,6 +13,15 @@ void addFoldedBipod(Mesh& mesh, double x, double y, double length) {
         addRod(mesh, x, x + length, y - 1.3, 0.5, z);
         addBox(mesh, {x + length - 0.3, y - 2.2, z - 0.8}, {x + length + 1.2, y - 0.5, z + 0.8}, 0.3);
     }
+}
+
+// The barrel's carrying handle between its clamps at x0 and x1, folded down against the
+// left of the handguard as it is carried when firing, so that it stays out of the sights.
+void addFoldedHandle(Mesh& mesh, double x0, double x1) {
+    const double rise = 4.6, middle = (x0 + x1) / 2;
+    const Placement folded = rotationAbout({1, 0, 0}, -0.56 * pi);
+    addBar(mesh, {{x0, 1.0}, {x0 + 1.2, rise - 0.6}, {middle, rise}, {x1 - 1.2, rise - 0.6}, {x1, 1.0}}, 0.45, 0.6, 2.5, 14, folded);
+    for (double x : {x0, x1}) addCylinder(mesh, x - 0.9, x + 0.9, 2.0, 2.0, 24);
 }
 
 // A belt of `count` linked cartridges hanging from the left of the feed at (x, y).
@@ -41,12 +50,13 @@ WeaponModel beltFedMachinegun(double length, double barrel) {
     addBox(metal, {-20.2, 2.3, -1.0}, {-18.8, 3.6, 1.0}, 0.2);
     addBox(metal, {-14, -1.6, -2.9}, {-4, 1.6, -1.9}, 0.2);
     // Heavy barrel with its handle, the gas cylinder in a ribbed handguard, the rear sight's
-    // leaf, the front sight, flash hider and bipod.
+    // folded leaf, the front sight, flash hider and bipod.
     addBarrel(metal, 4, barrel, 1.7, 1.3, 0.3);
     addRod(metal, 4, 34, -2.6, 1.25);
     addPumpForend(furniture, 4.5, 21, -0.2, -4.6, 2.2);
-    addBox(metal, {-22, 3.2, -0.8}, {-19.5, 5.6, 0.8}, 0.2);
-    addBar(metal, {{6, 1.2}, {7.5, 5.2}, {13.5, 6.2}, {19.5, 5.2}, {21, 1.2}}, 0.5, 0.7, 2.5, 14);
+    addBox(metal, {-22.5, 3.2, -0.9}, {-18.8, 3.9, 0.9}, 0.2);
+    addBox(metal, {-19.6, 3.9, -0.6}, {-19.0, 5.0, 0.6}, 0.15);
+    addFoldedHandle(metal, 7.5, 18.5);
     addSidePiece(metal, {{barrel - 5, 0.5}, {barrel - 3, 0.5}, {barrel - 3.3, 3.4}, {barrel - 4.6, 3.4}}, 0.6, 0.2);
     addFlashHider(metal, barrel, muzzle, 1.35);
     addFoldedBipod(metal, 36, -2.6, 15);

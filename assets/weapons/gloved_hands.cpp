@@ -1,6 +1,7 @@
 #include "assets/weapons/gloved_hands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -37,6 +38,40 @@ void addCurledFinger(Mesh& mesh, const HandFrame& h, double D, double cf, double
     addBar(mesh, path, radius, radius * 0.92, 2, fingerSegments, plane);
     addSphere(mesh, plane.point({path.front().x, path.front().y, 0}), radius * 0.97, fingerSegments);
     addSphere(mesh, plane.point({path.back().x, path.back().y, 0}), radius * 0.95, fingerSegments);
+    // The leather stands out over the two bent joints.
+    for (int joint : {steps / 3, 2 * steps / 3})
+        addSphere(mesh, plane.point({path[joint].x, path[joint].y, 0}), radius * 1.1, fingerSegments);
+}
+
+// The back of a hand wrapped round a section, from angle a0 to a1 (as a finger's), `halfBreadth`
+// either side of D: its knuckles stand at a1, one for each finger's row, and the glove's
+// three stitched seams run back from between them.
+void addBackOfHand(Mesh& mesh, const HandFrame& h, double D, double halfBreadth, double rf, double rs, double a0,
+                   double a1, const double (&rows)[4]) {
+    constexpr double halfThickness = 1.0, squareness = 2.2;
+    auto arc = [&](double out, double from, double to) {
+        std::vector<Point2> path;
+        constexpr int steps = 10;
+        for (int i = 0; i <= steps; ++i) {
+            const double a = from + (to - from) * i / steps;
+            path.push_back({(rf + out) * stableCos(a), (rs + out) * stableSin(a)});
+        }
+        return path;
+    };
+    const auto at = [&](double d) { return Placement{h.f, h.s, h.d, h.at(0, d, 0)}; };
+    addBar(mesh, arc(0, a0, a1), halfThickness, halfBreadth, squareness, 20, at(D));
+    for (int i = 0; i < 4; ++i) {
+        const double a = a1 + (a0 < a1 ? -0.04 : 0.04) * pi;
+        addSphere(mesh, at(rows[i]).point({(rf + 0.25) * stableCos(a), (rs + 0.25) * stableSin(a), 0}),
+                  finger * (1.12 - 0.05 * i), fingerSegments);
+    }
+    const double seamFrom = a0 + (a1 - a0) * 0.25, seamTo = a1 + (a0 - a1) * 0.12;
+    for (int i = 0; i < 3; ++i) {
+        const double seam = (rows[i] + rows[i + 1]) / 2;
+        // Half sunk in the rounded back where it crosses the seam's row.
+        const double face = halfThickness * stablePow(1 - stablePow(std::abs(seam - D) / halfBreadth, squareness), 1 / squareness);
+        addBar(mesh, arc(face - 0.05, seamFrom, seamTo), 0.13, 0.13, 2, 6, at(seam));
+    }
 }
 
 // A straight digit from a to b with rounded ends.
@@ -77,54 +112,51 @@ GripShape measureGrip(const WeaponModel& model) {
     return {{middle(0), forward, down, {0, 0, 1}}, (at.forward + at.back) / 2, std::max(at.left, at.right)};
 }
 
-// The firing hand round a pistol grip, its index finger forward to the trigger; returns
-// its wrist.
+// The firing hand round a pistol grip: the back of the hand round the back strap and the
+// right side, its fingers wrapped round the front, the index finger forward to the
+// trigger, the thumb forward along the left; returns its wrist.
 Vec3 addFiringHand(Mesh& mesh, const GripShape& grip) {
     const HandFrame& h = grip.frame;
     const double hd = grip.halfDepth, w = grip.halfWidth;
-    // Palm and heel round the back strap, the web high under the tang.
-    addPalm(mesh, h,
-            {{-3.9, -hd - 0.9, 0.1 * hd, w + 0.9},
-             {-3.0, -hd - 1.6, 0.35 * hd, w + 1.5},
-             {1.0, -hd - 1.8, 0.35 * hd, w + 1.6},
-             {3.9, -hd - 1.7, 0.3 * hd, w + 1.45},
-             {5.0, -hd - 1.0, 0.1 * hd, w + 1.0}},
-            0.25);
+    const double rows[4] = {-2.9, -0.9, 1.15, 3.15};  // index to little finger
+    addBackOfHand(mesh, h, 0.55, 3.75, hd + 1.0, w + 1.0, 1.1 * pi, 0.3 * pi, rows);
+    // The ball of the thumb at the back of the left side.
+    addSphere(mesh, h.at(-0.75 * hd - 0.4, -1.9, -w - 0.1), 1.3, 20);
     // Middle, ring and little fingers wrapped round the front to the left side.
     const double rf = hd + finger * 0.9, rs = w + finger * 0.85;
-    const double rows[] = {-0.9, 1.15, 3.15};
-    for (int i = 0; i < 3; ++i)
-        addCurledFinger(mesh, h, rows[i], 0.1 * hd, 0, rf - 0.12 * i, rs - 0.1 * i, 0.55 * pi, -0.47 * pi,
-                        finger * (1 - 0.05 * i));
+    for (int i = 1; i < 4; ++i)
+        addCurledFinger(mesh, h, rows[i], 0.1 * hd, 0, rf - 0.12 * (i - 1), rs - 0.1 * (i - 1), 0.3 * pi, -0.47 * pi,
+                        finger * (1 - 0.05 * (i - 1)));
     // The index finger along the right of the frame, bent in at the trigger.
-    const Vec3 knuckle = h.at(0.35 * hd, -2.9, w + 1.2);
+    const Vec3 knuckle = h.at(0.45 * hd, rows[0], w + 1.1);
     const Vec3 bend = h.at(hd + 2.6, -3.2, w + 0.9);
     addDigit(mesh, knuckle, bend, finger);
     addDigit(mesh, bend, h.at(hd + 3.4, -2.7, 0.6), finger * 0.92);
-    // The thumb over the top of the grip and forward along the left side.
-    const Vec3 base = h.at(-0.55 * hd, -3.4, -w - 0.5);
-    addDigit(mesh, base, h.at(0.6 * hd + 1.8, -4.3, -w - 0.95), thumb);
+    addSphere(mesh, bend, finger * 1.1, fingerSegments);
+    // The thumb from the web over the top of the grip forward along the left side, bent once.
+    const Vec3 base = h.at(-0.65 * hd, -3.5, -w - 0.3), joint = h.at(0.1 * hd + 0.6, -3.95, -w - 0.8);
+    addDigit(mesh, base, joint, thumb * 1.08);
+    addDigit(mesh, joint, h.at(0.6 * hd + 1.9, -4.3, -w - 0.95), thumb * 0.95);
+    addSphere(mesh, joint, thumb * 1.12, fingerSegments);
     return h.at(-hd - 3.4, 2.4, 0.6);
 }
 
-// The other hand of a handgun: over the firing hand's fingers on the left, its fingers
-// round the front of them, its thumb forward along the frame below the firing thumb.
+// The other hand of a handgun: its palm over the firing hand's fingers on the left, its
+// fingers round the front of them, its thumb forward along the frame below the firing thumb.
 Vec3 addSupportingHand(Mesh& mesh, const GripShape& grip) {
     const HandFrame& h = grip.frame;
     const double hd = grip.halfDepth, w = grip.halfWidth;
     const double side = w + 2 * finger + 1.0;  // the middle of the palm, left of the grip
-    addPalm(mesh, h,
-            {{-2.9, -0.7 * hd - 0.5, hd + 0.5, 0.9},
-             {-2.0, -0.9 * hd - 1.2, hd + 1.2, 1.15},
-             {2.5, -0.9 * hd - 1.4, hd + 1.2, 1.2},
-             {4.6, -0.7 * hd - 1.0, hd + 0.6, 1.0}},
-            -side);
+    const double rows[4] = {-1.8, 0.2, 2.2, 4.1};
     const double rf = hd + 2 * finger + finger * 0.9, rs = w + 2 * finger + finger * 0.8;
-    const double rows[] = {-1.8, 0.2, 2.2, 4.1};
+    addBackOfHand(mesh, h, 1.15, 3.4, rf + 0.2, rs + 0.2, -0.95 * pi, -0.3 * pi, rows);
     for (int i = 0; i < 4; ++i)
-        addCurledFinger(mesh, h, rows[i], 0.2 * hd, 0, rf - 0.1 * i, rs - 0.1 * i, -0.62 * pi, 0.42 * pi,
+        addCurledFinger(mesh, h, rows[i], 0.2 * hd, 0, rf - 0.1 * i, rs - 0.1 * i, -0.3 * pi, 0.42 * pi,
                         finger * (1 - 0.04 * i));
-    addDigit(mesh, h.at(-0.3 * hd, -2.2, -side + 0.2), h.at(hd + 1.6, -2.9, -w - 1.3), thumb);
+    const Vec3 base = h.at(-0.3 * hd, -2.2, -side + 0.2), joint = h.at(0.45 * hd + 0.4, -2.55, -w - 1.5);
+    addDigit(mesh, base, joint, thumb * 1.05);
+    addDigit(mesh, joint, h.at(hd + 1.6, -2.9, -w - 1.3), thumb * 0.95);
+    addSphere(mesh, joint, thumb * 1.1, fingerSegments);
     return h.at(-0.8 * hd - 2.6, 1.6, -side);
 }
 

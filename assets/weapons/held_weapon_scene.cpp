@@ -65,11 +65,13 @@ void addAlong(Mesh& mesh, Vec3 a, Vec3 b, const std::vector<Point2>& profile) {
     addLathe(mesh, profile, 24, {x, cross(z, x), z, a});
 }
 
-// The glove's cuff and the sleeve from the wrist to the elbow.
+// The glove's cuff with its strap round the wrist, and the sleeve from the wrist to the elbow.
 void addForearm(Mesh& glove, Mesh& sleeve, Vec3 wrist, Vec3 elbow, double wristRadius) {
     const double lower = length(elbow - wrist);
-    addSphere(glove, wrist, wristRadius, 20);
-    addAlong(glove, wrist, elbow, {{0, 0}, {0, wristRadius}, {2.6, wristRadius + 0.35}, {3.2, wristRadius + 0.5}, {3.2, 0}});
+    const double r = wristRadius;
+    addSphere(glove, wrist, r, 20);
+    addAlong(glove, wrist, elbow, {{0, 0}, {0, r}, {0.8, r + 0.1}, {0.9, r + 0.42}, {1.9, r + 0.48}, {2.0, r + 0.2},
+                                   {2.6, r + 0.35}, {3.2, r + 0.5}, {3.2, 0}});
     addAlong(sleeve, wrist, elbow, {{2.6, 0}, {2.6, wristRadius + 0.9}, {3.3, wristRadius + 1.35}, {4.4, wristRadius + 1.3},
                                     {lower * 0.5, 4.3}, {lower, 4.8}, {lower, 0}});
     addSphere(sleeve, elbow, 4.8, 20);

@@ -1,5 +1,6 @@
 // ranzer-monkey: the whole game headless, played by a seeded random stream of input for as
-// many frames as asked, in one fresh game folder a seed. Each time the game ends (Escape on
+// many frames as asked, with the machine failing under it now and then (the display lost,
+// the disk full or read-only, sound buffers refused), in one fresh game folder a seed. Each time the game ends (Escape on
 // the title, Quit) it starts again in that folder, as a player would start it, until the
 // frames are spent. Every run is a child process, so that a crash, a leak found at its
 // exit, a hang or a broken Target.Cfg ends that run alone, reported with its seed.
@@ -25,11 +26,12 @@ const char* const usage =
     R"(usage: ranzer-monkey --game DIR [--seed FIRST] [--seeds N] [--frames N] [--config FILE]
                      [--everywhere]
 
-Plays the game headless with random keys, clicks and moves, N frames for each of the seeds
-FIRST to FIRST + N - 1 (default: seed 1, 20000 frames), each in a fresh game folder made
-from DIR (with a copy of FILE as its first Target.Cfg when given). Fails (status 1) on a crash, a leak, a screen that Escape does not leave, or a
-Target.Cfg that is not whole after a save; with --everywhere also when a range was never
-played. Prints the screens and ranges it saw.
+Plays the game headless with random keys, clicks and moves, the machine failing now and
+then under it, N frames for each of the seeds FIRST to FIRST + N - 1 (default: seed 1,
+20000 frames), each in a fresh game folder made from DIR (with a copy of FILE as its first
+Target.Cfg when given). Fails (status 1) on a crash, a leak, a screen that Escape does not
+leave, or a Target.Cfg that is not whole after a save; with --everywhere also when a range
+was never played. Prints the screens and ranges it saw.
 )";
 
 constexpr const char* rangeNames[RangeCount] = {"Plinking", "Indoor", "Skeet", "Distance", "Simulator"};

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "tools/monkey/config_watch.h"
 #include "tools/monkey/function_names.h"
+#include "tools/monkey/machine_trouble.h"
 #include "tools/monkey/monkey_hands.h"
 
 namespace {
@@ -32,9 +33,10 @@ constexpr uint64_t EscapeChance = 6000;
 constexpr uint64_t AwayCalls = 120;
 
 struct Run {
-    explicit Run(const MonkeySession& s) : session(s), hands(s.seed) {}
+    explicit Run(const MonkeySession& s) : session(s), hands(s.seed), trouble(~s.seed) {}
     MonkeySession session;
     MonkeyHands hands;
+    MachineTrouble trouble;
     ConfigWatch config;
     uint64_t frames = 0, lastShown = 0, awayCalls = 0;
     Screen* top = nullptr;
@@ -122,8 +124,10 @@ void drive(void*) {
     if (std::string fault = r.config.check(); !fault.empty()) fail(BrokenConfigStatus, fault);
     if (r.frames >= r.session.frames) {
         r.hands.letGo();
+        r.trouble.end();
         exitProgram(0);
     }
+    r.trouble.frame();
     watchScreens();
     steer();
 }

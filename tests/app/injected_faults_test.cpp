@@ -1,10 +1,11 @@
 // Whole sessions of the game (ranzer-replay on the generated set) with the machine failing
 // under them: the display taken away in a round and in a menu, no sound device, sound
 // buffers refused, the disk full or read-only as a round's high score is saved, the
-// resource file damaged on disk, a song and a movie taken away while they stream. Each
-// session plays on to its end (every expectation of its script holds, and a fault the game
-// cannot show leaves it answering the keys), and the profiles are never lost: Target.Cfg
-// is whole and is the text the session started with or the last one it saved.
+// resource file damaged on disk, a song and a movie taken away while they stream, no
+// display at all. Each session plays on to its end (every expectation of its script holds,
+// and a fault the game cannot show leaves it answering the keys) or the game ends it with
+// its own message, and the profiles are never lost: Target.Cfg is whole and is the text
+// the session started with or the last one it saved.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -83,6 +84,7 @@ struct FaultCase {
     std::string script;
     const char* options;  // more options of ranzer-replay
     Damage damage;
+    const char* says = "";  // what the game tells the player, when it does
 };
 
 const FaultCase faultCases[] = {
@@ -114,6 +116,9 @@ const FaultCase faultCases[] = {
     // Without its pictures nothing shows, but the game still answers: Q and Y quit it.
     {"resource file cut short", "wait 5000\nkey Q\nwait 500\nkey Y\nwait 2000\n", "", Damage::Cut},
     {"resource file without its header", "wait 5000\nkey Q\nwait 500\nkey Y\nwait 2000\n", "", Damage::NoHeader},
+    // The one fault the game ends for, with its own message.
+    {"no display at all", "wait 1000\n", "--no-display", Damage::None,
+     "Out of ammo!: I cannot initialize the video mode to 640x480"},
 };
 
 std::string readAll(const fs::path& path) {
@@ -151,6 +156,7 @@ TEST(InjectedFaults, TheGamePlaysOnAndKeepsItsProfiles) {
         CommandRun run = capture(std::string(RANZER_REPLAY) + " " + work.file("session.replay") + " --game " +
                                  game.string() + " --saved-configs " + saves.string() + " " + c.options + " 2>&1");
         EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
 
         std::string kept = readAll(game / "Target.Cfg");
         std::string last = readAll(RANZER_SOURCE_DIR "/examples/marksman.cfg");

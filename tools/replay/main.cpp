@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
             fresh = true;
         } else if (a == "--no-sound-device") {
             headless::refuseSoundDevice(true);
+        } else if (a == "--no-display") {
+            headless::failDisplayStep(platform::DisplayStep::Device, true);
         } else if (a == "--help" || a == "-h") {
             std::fputs(replayUsage, stdout);
             return 0;

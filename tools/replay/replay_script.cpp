@@ -14,7 +14,7 @@
 
 const char* const replayUsage = R"(usage: ranzer-replay SCRIPT --game DIR [--fresh [--config FILE] [--targets DIR]]
                      [--frames DIR] [--audio FILE.wav] [--frame-hashes FILE]
-                     [--saved-configs DIR] [--no-sound-device]
+                     [--saved-configs DIR] [--no-sound-device] [--no-display]
 
 Runs the game without a window on a virtual clock and feeds it the script's input.
   SCRIPT          the script to run ("-" for standard input)
@@ -31,6 +31,7 @@ Runs the game without a window on a virtual clock and feeds it the script's inpu
   --frame-hashes FILE  writes "MS HASH" for every frame the game presents: its virtual
                   time and its hash, as the hash command prints them
   --no-sound-device  the game finds no sound device, as on a machine without one
+  --no-display    the game can open no display at all
   --saved-configs DIR  keeps a copy of every Target.Cfg the game saves, as it puts the
                   new file in place, as DIR/save-NNNN.cfg in order
 

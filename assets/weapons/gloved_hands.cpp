@@ -40,7 +40,7 @@ void addCurledFinger(Mesh& mesh, const HandFrame& h, double D, double cf, double
     addSphere(mesh, plane.point({path.back().x, path.back().y, 0}), radius * 0.95, fingerSegments);
     // The leather stands out over the two bent joints.
     for (int joint : {steps / 3, 2 * steps / 3})
-        addSphere(mesh, plane.point({path[joint].x, path[joint].y, 0}), radius * 1.1, fingerSegments);
+        addSphere(mesh, plane.point({path[joint].x, path[joint].y, 0}), radius * 1.04, fingerSegments);
 }
 
 // The back of a hand wrapped round a section, from angle a0 to a1 (as a finger's), `halfBreadth`
@@ -120,6 +120,13 @@ Vec3 addFiringHand(Mesh& mesh, const GripShape& grip) {
     const double hd = grip.halfDepth, w = grip.halfWidth;
     const double rows[4] = {-2.9, -0.9, 1.15, 3.15};  // index to little finger
     addBackOfHand(mesh, h, 0.55, 3.75, hd + 1.0, w + 1.0, 1.1 * pi, 0.3 * pi, rows);
+    // The web between thumb and index finger closing over the back strap, high under the tang.
+    std::vector<Point2> web;
+    for (int i = 0; i <= 8; ++i) {
+        const double a = (0.62 + 0.56 * i / 8) * pi;
+        web.push_back({(hd + 0.55) * stableCos(a), (w + 0.55) * stableSin(a)});
+    }
+    addBar(mesh, web, 0.75, 0.8, 2, fingerSegments, {h.f, h.s, h.d, h.at(0, rows[0] - 0.35, 0)});
     // The ball of the thumb at the back of the left side.
     addSphere(mesh, h.at(-0.75 * hd - 0.4, -1.9, -w - 0.1), 1.3, 20);
     // Middle, ring and little fingers wrapped round the front to the left side.

@@ -104,12 +104,9 @@ SurfacePoint earthAt(const Material& m, Vec3 p, double fp) {
     return plain(m, lerp(m.colour * (0.75 + 0.5 * clods), m.grain, std::min(1.0, stones)));
 }
 
-// Blades seen from standing height: a grain about a pixel across however far off the
-// grass lies, as grass always looks grainy.
-double bladesAt(Vec3 p, double fp, uint32_t seed) {
-    const double blade = std::clamp(fp * 0.15, 0.004, 0.03), stalk = blade * 0.1;
-    return solidNoise({p.x / blade, p.y / stalk, p.z / stalk}, seed);
-}
+// Blades seen from standing height: a grain finer than a pixel wherever the ground lies,
+// so that each pixel shows a shade of its own and grass looks grainy however far off.
+double bladesAt(Vec3 p, uint32_t seed) { return solidNoise({p.x / 0.006, p.y / 0.0006, p.z / 0.0006}, seed); }
 
 SurfacePoint grassAt(const Material& m, Vec3 p, double fp) {
     const double patches = fractal(p, 3.5, 3, m.seed, fp);
@@ -121,7 +118,7 @@ SurfacePoint grassAt(const Material& m, Vec3 p, double fp) {
     Vec3 blade = lerp(m.colour, m.grain, dry * 0.8);
     blade = lerp(blade, Vec3{0.04, 0.1, 0.045}, clover * 0.6);
     blade = lerp(blade, Vec3{0.3, 0.26, 0.04}, flowers * 0.22);
-    const double grain = 0.8 + 0.4 * bladesAt(p, fp, m.seed + 20);
+    const double grain = 0.8 + 0.4 * bladesAt(p, m.seed + 20);
     return plain(m, blade * ((0.7 + 0.6 * patches) * (0.75 + 0.5 * tufts) * grain));
 }
 

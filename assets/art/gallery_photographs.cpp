@@ -47,10 +47,10 @@ const std::vector<Photograph>& photographs() {
         // Along the meadow's edge towards the wood.
         {distanceRange, at(-9.0, 2.6, 14), at(2.0, 1.5, 60), 0.7, {}, {}},
         // The Skeet range from behind the trap house, the skeet gun on a table.
-        {skeetField, at(2.6, 1.55, 1.4), at(-2.5, 1.2, 8), 0.85, {{1.5, 3.0, 1.2, 0.7, 0.85, 0.5}},
-         {{0, {.yaw = -0.6, .roll = quarterTurn}, 1.5, 0.85, 3.0}}},
+        {skeetField, at(2.2, 1.55, -0.6), at(-2.8, 1.1, 5.0), 0.85, {{0.9, 1.2, 1.2, 0.7, 0.85, 0.5}},
+         {{0, {.yaw = -0.6, .roll = quarterTurn}, 0.9, 0.85, 1.2}}},
         // The Skeet field from the low house.
-        {skeetField, at(3.8, 1.8, 3.5), at(-6.0, 2.4, 40), 0.9, {}, {}},
+        {skeetField, at(3.0, 1.8, 5.8), at(-6.0, 2.4, 40), 0.9, {}, {}},
         // The Store Front from the corner of the far pavement.
         {storeFront, at(-7.5, 1.7, 5.5), at(1.0, 2.6, 10), 0.9, {}, {}},
         // The Alleyway from its far end, looking back towards the street.
@@ -73,8 +73,8 @@ const std::vector<Photograph>& photographs() {
         // The machinegun on the night range's pad.
         {nightRange, at(1.5, 1.1, 2.5), at(0.0, 0.3, 5.0), 0.7, {}, {{21, {.yaw = 0.35, .roll = 0}, 0.0, 0.02, 5.0}}},
         // A pump gun and the skeet gun on the Skeet range's table.
-        {skeetField, at(-0.8, 1.45, 1.6), at(-0.3, 0.85, 3.2), 0.75, {{-0.3, 3.2, 1.3, 0.7, 0.85, 0.1}},
-         {{2, {.yaw = 0.1, .roll = quarterTurn}, -0.3, 0.85, 3.05}, {1, {.yaw = 0.05, .roll = quarterTurn}, -0.3, 0.85, 3.4}}},
+        {skeetField, at(-0.8, 1.45, -0.4), at(-0.3, 0.85, 1.2), 0.75, {{-0.3, 1.2, 1.3, 0.7, 0.85, 0.1}},
+         {{2, {.yaw = 0.1, .roll = quarterTurn}, -0.3, 0.85, 1.05}, {1, {.yaw = 0.05, .roll = quarterTurn}, -0.3, 0.85, 1.4}}},
         // A collector's rifle on the bench at the Distance range.
         {distanceRange, at(0.6, 1.5, 0.3), at(-0.9, 0.9, 1.4), 0.7, {{-0.9, 1.4, 1.6, 0.7, 0.9, 0.3}},
          {{13, {.yaw = 0.3, .roll = quarterTurn}, -0.9, 0.9, 1.4}}},

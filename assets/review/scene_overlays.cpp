@@ -4,6 +4,7 @@
 
 #include "assets/draw/canvas.h"
 #include "assets/draw/lettering.h"
+#include "assets/scenes/clay_throws.h"
 #include "game/layouts/clay_pigeons.h"
 #include "game/layouts/distance_lanes.h"
 #include "game/layouts/field_targets.h"
@@ -92,20 +93,32 @@ void markLanes(cairo_t* cr) {
     }
 }
 
-// The clays' perspective centre, where the trap throws from and the houses' throws come in,
-// and the ground a clay lands on.
+// The clays' perspective centre, the ground a clay comes down on, and each throw's first
+// ticks as the game draws its clay: the middle of each spread's boxes, and a dot where
+// each throw of the spread comes into the picture.
 void markSkeet(cairo_t* cr) {
     cross(cr, FieldCentreX, FieldCentreY, 12);
     note(cr, "field centre", FieldCentreX + 6, FieldCentreY - 6);
-    cross(cr, TrapX, LaunchY, 8);
-    note(cr, "trap", TrapX + 6, LaunchY - 6);
-    for (int x : {LeftHouseX, RightHouseX}) cross(cr, x, LaunchY, 10);
-    note(cr, "high house", LeftHouseX + 8, LaunchY - 10);
-    note(cr, "low house", RightHouseX - 80, LaunchY - 10);
     cairo_move_to(cr, 0, PigeonGroundY - 1);
     cairo_line_to(cr, 1200, PigeonGroundY - 1);
     cairo_set_source_rgba(cr, 1, 0.4, 0.2, 0.9);
     cairo_stroke(cr);
+    const std::vector<ClayThrow> throws = clayThrows();
+    for (size_t k = 0; k < throws.size(); ++k) {
+        const ClayShown in = whereItComesIn(throws[k]);
+        cairo_arc(cr, in.x, in.y, 2, 0, 6.3);
+        cairo_set_source_rgba(cr, 1, 0.3, 0.9, 0.9);
+        cairo_fill(cr);
+        if (k >= middleThrows) continue;
+        const std::vector<ClayShown> ticks = clayFlight(throws[k]);
+        for (size_t i = 0; i < ticks.size() && i < 12; ++i) {
+            const ClayShown& c = ticks[i];
+            cairo_rectangle(cr, c.x - c.width / 2, c.y - c.height / 2, c.width, c.height);
+            cairo_set_source_rgba(cr, 1, 0.9, 0.2, 0.9);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    }
 }
 
 }  // namespace

@@ -21,3 +21,16 @@ constexpr uint32_t PigeonPictureCount = PigeonSeriesFrames * PigeonSeriesCount;
 // both edges of the field, all at about y = 500; the pigeons come down on y = 600.
 constexpr int32_t TrapX = 600, LeftHouseX = 0, RightHouseX = 1200, LaunchY = 500;
 constexpr int32_t PigeonGroundY = 600;
+
+// How a throw leaves, in 16.16 units and units per tick: at distance LaunchZ, rising at
+// LaunchVy and going away at LaunchVz, sideways at HouseVx from a house (towards the
+// field's middle) or TrapSideVx from the trap when it throws to a side; gravity pulls it
+// down each tick. The launch point and distance vary by ThrowSpread units either way, a
+// house's sideways speed by ThrowSpread too and the trap's by TrapAimSpread.
+constexpr int32_t LaunchZ = 20 << 16;
+constexpr int32_t LaunchVy = -(30 << 16);
+constexpr int32_t LaunchVz = 183500;  // 2.8
+constexpr int32_t HouseVx = 20 << 16;
+constexpr int32_t TrapSideVx = 8 << 16;
+constexpr int32_t Gravity = 26214;  // 0.4
+constexpr int32_t ThrowSpread = 8, TrapAimSpread = 4;

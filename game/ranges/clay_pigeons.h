@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/gameplay.h"
+#include "game/layouts/clay_pigeons.h"
 
 enum PigeonStates : uint32_t { PigeonIdle = 0, PigeonFlying = 1, PigeonBreaking = 2 };
 
@@ -17,7 +18,6 @@ struct PigeonSlot {
 };
 
 constexpr uint32_t PigeonSlots = 2;
-constexpr int32_t Gravity = 26214;  // 0.4 units per tick per tick
 
 extern PigeonSlot pigeons[PigeonSlots];
 

@@ -22,16 +22,11 @@ enum SkeetGame : uint32_t { SinglesTrap = 0, DoublesTrap = 1, SingleStandSkeet =
 
 constexpr uint32_t RoundsPerThrow = 2;
 constexpr uint32_t PigeonsPerGame = 20;
-constexpr int32_t LaunchZ = toFix(20);
-constexpr int32_t LaunchVy = toFix(-30);
-constexpr int32_t LaunchVz = 183500;  // 2.8
-constexpr int32_t HouseVx = toFix(20);
-constexpr int32_t TrapSideVx = toFix(8);
 
 enum TrapDirection : uint32_t { StraightAway = 0, ToTheRight = 1, ToTheLeft = 2, NoDirection = 3 };
 
-// About +-8 units, or +-4 for `scale` 8: each call a fresh draw.
-int32_t jitter(int32_t scale = 16) { return randomSigned(32767) * scale; }
+// Up to `spread` units either way: each call a fresh draw.
+int32_t jitter(int32_t spread = ThrowSpread) { return randomSigned(32767) * (2 * spread); }
 
 uint32_t pigeonsThisThrow() {
     switch (currentPlayer.LastGame) {
@@ -62,7 +57,7 @@ TrapDirection throwFromTrap(PigeonSlot* p, TrapDirection previous) {
     do d = static_cast<TrapDirection>(random(&gameRandom, 2));
     while (d == previous);
     int32_t sideways = d == ToTheRight ? TrapSideVx : d == ToTheLeft ? -TrapSideVx : 0;
-    p->vx = sideways + jitter(8);
+    p->vx = sideways + jitter(TrapAimSpread);
     return d;
 }
 

@@ -2,12 +2,14 @@
 // maps in the game's formats; the maps agree with each other and with the picture; the
 // Distance lanes lie on ground at their depths; every Simulator spawn point stands on
 // ground or behind nearer cover and shows above or beside it; the airplane is the
-// airplane's material and the seats are not.
+// airplane's material and the seats are not; every skeet throw comes out of its house.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "assets/scenes/clay_throws.h"
 #include "game/layouts/distance_lanes.h"
 #include "game/layouts/scene_materials.h"
 #include "game/layouts/simulator_spawns.h"
@@ -174,6 +176,29 @@ TEST_F(SceneArt, TheAirplanesShellIsTheAirplaneMaterialAndItsSeatsAreNot) {
         const SpawnRecord& r = table.records[i];
         EXPECT_FALSE(airplane(material(cabin, r.x, r.y - 1))) << "the seat in front of point " << i << " ends the round";
     }
+}
+
+// A clay first shows where its path crosses the picture's edge: there the scene must show
+// its house's opening, the throwing machine's steel inside it, so that the clay comes out
+// of the opening rather than out of a wall or the grass. The machines are the field's only
+// steel, so steel marks the openings: it lies at the edges the clays come in by.
+TEST_F(SceneArt, EverySkeetThrowComesIntoThePictureOutOfItsHousesOpening) {
+    constexpr int skeet = 7;
+    const char* const names[] = {"high house", "low house", "trap"};
+    for (const ClayThrow& t : clayThrows()) {
+        const ClayShown in = whereItComesIn(t);
+        const int x = std::clamp(int(in.x), 0, width - 1), y = std::clamp(int(in.y), 0, height - 1);
+        const std::string where = std::string(names[int(t.from)]) + " throw from " + std::to_string(t.x) + ", " + std::to_string(t.y) +
+                                  ", " + std::to_string(t.z) + " comes in at " + std::to_string(x) + ", " + std::to_string(y);
+        EXPECT_EQ(material(skeet, x, y), Steel) << where << ": no opening there";
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x < 120 || x >= width - 120 || y >= height - 60;
+            if (!edge) {
+                ASSERT_NE(material(skeet, x, y), Steel) << "steel at " << x << ", " << y << " away from the houses";
+            }
+        }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The Skeet range's clay pigeons: their flight and perspective, the throws of trap singles,
 // doubles and skeet, the hit box of shot and of a bullet, the pistol's reach, the end of a
 // throw and of a game of twenty.
+#include <cmath>
 #include <set>
+#include <vector>
 
+#include "assets/scenes/clay_throws.h"
 #include "game/fixed_point.h"
 #include "game/layouts/clay_pigeons.h"
 #include "game/ranges/clay_pigeons.h"
@@ -84,6 +87,31 @@ TEST_F(ClayPigeons, APigeonIsDrawnSmallerTheFartherItFlies) {
         Rect r = pigeonRect(p);
         EXPECT_TRUE(r.left == c.rect.left && r.top == c.rect.top && r.right == c.rect.right && r.bottom == c.rect.bottom)
             << c.x << ", " << c.y << " at " << c.z << ": " << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom;
+    }
+}
+
+// The Skeet scene places its houses where the art's copy of the flight says the clays come
+// into the picture; that copy flies and draws every throw of the spread as the game does.
+TEST_F(ClayPigeons, TheArtsThrowsFlyAndShowAsTheGameFliesAndDrawsThem) {
+    for (const ClayThrow& t : clayThrows()) {
+        PigeonSlot p = still(0, 0, 0);
+        p.x = int32_t(t.x * 65536);
+        p.y = int32_t(t.y * 65536);
+        p.z = int32_t(t.z * 65536);
+        p.vx = int32_t(t.vx * 65536);
+        p.vy = LaunchVy;
+        p.vz = LaunchVz;
+        const std::vector<ClayShown> art = clayFlight(t);
+        size_t tick = 0;
+        for (; p.PigeonState == PigeonFlying; ++tick, flyPigeon(&p)) {
+            ASSERT_LT(tick, art.size()) << "the art's clay from " << t.x << ", " << t.z << " lands first";
+            const Rect r = pigeonRect(p);
+            const double x = (r.left + r.right) / 2.0, y = (r.top + r.bottom) / 2.0;
+            ASSERT_TRUE(std::abs(x - art[tick].x) <= 1.5 && std::abs(y - art[tick].y) <= 1.5)
+                << "throw from " << t.x << ", " << t.y << ", " << t.z << " at tick " << tick << ": the game draws it at " << x << ", "
+                << y << ", the art at " << art[tick].x << ", " << art[tick].y;
+        }
+        EXPECT_EQ(tick, art.size()) << "throw from " << t.x << ", " << t.z << " flies as long";
     }
 }
 

@@ -2,6 +2,7 @@
 // library's file calls, and the mixer's new sound buffers. Headless programs are linked
 // with these calls wrapped (see platform/CMakeLists.txt); without a fault each passes
 // straight through. The Windows build wraps nothing.
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,8 +18,9 @@ namespace {
 std::mutex faultLock;
 headless::FileFault fileFault = headless::FileFault::None;
 std::string faultyEnding;
-bool buffersRefused = false;
+std::atomic<bool> buffersRefused{false};
 headless::RenameListener renameListener = nullptr;
+#ifndef _WIN32
 // The path each open stream was opened with, and whether it writes.
 struct OpenStream {
     std::string path;
@@ -40,6 +42,8 @@ bool streamHit(headless::FileFault fault, std::FILE* file, bool writing) {
     auto at = openStreams().find(file);
     return at != openStreams().end() && (!writing || at->second.writes) && hits(fault, at->second.path);
 }
+
+#endif
 
 }  // namespace
 

@@ -187,7 +187,12 @@ Vec3 addForendHand(Mesh& mesh, const WeaponModel& model) {
     for (int i = 0; i < 4; ++i)
         addCurledFinger(mesh, h, rows[i], height / 2, 0, height / 2 + finger * 0.85, w + finger * 0.85, 1.08 * pi,
                         0.42 * pi + 0.03 * i, finger * (1 - 0.04 * i));
-    addDigit(mesh, h.at(0.12 * height, -3.4, -w - 0.45), h.at(0.42 * height, 4.0, -w - 0.8), thumb);
+    // The thumb along the left from the ball of the thumb under the fore-end, bent once.
+    const Vec3 base = h.at(0.12 * height, -3.4, -w - 0.45), joint = h.at(0.3 * height, 0.5, -w - 0.9);
+    addSphere(mesh, h.at(-0.5, -2.9, -0.7 * w - 0.5), 1.5, 20);
+    addDigit(mesh, base, joint, thumb * 1.05);
+    addDigit(mesh, joint, h.at(0.42 * height, 4.0, -w - 0.8), thumb * 0.95);
+    addSphere(mesh, joint, thumb * 1.1, fingerSegments);
     return h.at(-2.1, -5.6, -0.4 * w);
 }
 

@@ -36,7 +36,7 @@ Hall hallMaterials(SceneBuilder& b) {
         b.use(paintedMetal({0.55, 0.38, 0.02}, 0.4, SheetMetal, 411)),
         b.use(paintedMetal({0.04, 0.04, 0.04}, 0.4, Steel, 412)),
         b.use(paintedMetal({0.02, 0.02, 0.02}, 0.85, Plastic, 413)),
-        b.use(corrugatedSheet({0.36, 0.035, 0.022}, 414)),
+        b.use(corrugatedSheet({0.44, 0.03, 0.02}, 414)),
         b.use(corrugatedSheet({0.05, 0.12, 0.22}, 415)),
         b.use(paintedMetal({0.06, 0.12, 0.3}, 0.4, Steel, 416)),
         b.use(paintedMetal({0.5, 0.18, 0.02}, 0.4, Steel, 417)),

@@ -1,13 +1,16 @@
 // The weapon in the shooter's hands (318 to 1461) and the muzzle flashes (1684 to 1703):
-// how each pose holds its weapon, projected through the shooter's eye, and the generated
-// pictures, which the game draws at (PoseShiftX, PoseShiftY + ReloadOffset) and the flash
-// at the catalogue's muzzle point beneath them.
+// the gloves on the grip and fore-end, how each pose holds its weapon, projected through
+// the shooter's eye, and the generated pictures, which the game draws at (PoseShiftX,
+// PoseShiftY + ReloadOffset) and the flash at the catalogue's muzzle point beneath them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "assets/weapons/gloved_hands.h"
 #include "assets/weapons/shooter_view.h"
+#include "assets/weapons/weapon_probe.h"
 #include "assets/weapons/weapon_model.h"
 #include "game/catalogue.h"
 #include "game/weapon_pictures.h"
@@ -40,6 +43,37 @@ TEST(HeldWeaponPoses, EveryPoseHoldsItsMuzzleOnTheTableAndPointsAtItsAimPoint) {
             // The firing frame kicks about the muzzle, where its flash is drawn.
             EXPECT_LE(distance(firingKick(gun, pose).apply(onScreen(muzzle)), table), tolerance) << poseName(gun, pose);
         }
+    }
+}
+
+// How near the gloves come to a point of the weapon's surface.
+double gloveReach(const Mesh& gloves, Vec3 surface) {
+    double nearest = 1e300;
+    for (const MeshVertex& v : gloves.vertices) nearest = std::min(nearest, length(v.position - surface));
+    return nearest;
+}
+
+TEST(HeldWeaponPoses, TheGlovesWrapTheGripAndForeEndWithoutPassingThroughThem) {
+    for (int gun = 0; gun < int(WeaponCount); ++gun) {
+        const int row = weaponRow(gun);
+        const WeaponModel& model = weaponModel(row);
+        const Mesh& gloves = *glovedHands(row).gloves;
+        const Section grip = sectionAt(model, model.grip, 8);
+        // The palm behind the grip, the back of the hand on its right, the fingers and thumb
+        // on its left and round its front.
+        const std::pair<const char*, Vec3> touches[] = {
+            {"back", model.grip - Vec3{grip.back, 0, 0}},   {"right", model.grip + Vec3{0, 0, grip.right}},
+            {"left", model.grip - Vec3{0, 0, grip.left}},   {"front", model.grip + Vec3{grip.forward, 0, 0}}};
+        for (const auto& [side, surface] : touches)
+            EXPECT_LT(gloveReach(gloves, surface), 2.0) << "weapon " << gun << ": no glove at the grip's " << side;
+        if (weaponRecords[row].WeaponClass != Pistol) {
+            const Section forend = sectionAt(model, model.support + Vec3{0, 1.2, 0}, 8);
+            EXPECT_LT(gloveReach(gloves, model.support + Vec3{0, 1.2 - forend.down, 0}), 2.0)
+                << "weapon " << gun << ": no glove under the fore-end";
+        }
+        // Nothing of the gloves lies in the middle of the grip.
+        const double core = 0.5 * std::min({grip.forward, grip.back, grip.left, grip.right});
+        EXPECT_GT(gloveReach(gloves, model.grip), core) << "weapon " << gun << ": a glove passes through the grip";
     }
 }
 

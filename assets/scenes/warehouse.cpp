@@ -33,7 +33,7 @@ Hall hallMaterials(SceneBuilder& b) {
         b.use(timber({0.3, 0.24, 0.15}, {0.16, 0.12, 0.07}, 408)),
         b.use(timber({0.36, 0.27, 0.15}, {0.18, 0.12, 0.06}, 409)),
         b.use(paintedMetal({0.04, 0.12, 0.25}, 0.45, Steel, 410)),
-        b.use(paintedMetal({0.55, 0.38, 0.02}, 0.4, SheetMetal, 411)),
+        b.use(paintedMetal({0.62, 0.44, 0.01}, 0.4, SheetMetal, 411)),
         b.use(paintedMetal({0.04, 0.04, 0.04}, 0.4, Steel, 412)),
         b.use(paintedMetal({0.02, 0.02, 0.02}, 0.85, Plastic, 413)),
         b.use(corrugatedSheet({0.44, 0.03, 0.02}, 414)),

@@ -106,7 +106,9 @@ void buildHouse(SceneBuilder& b, const Field& m, const Camera& camera, int side,
     // Its far corner just beyond where the clays come in, so that they fly on over the field.
     const double far = -in.low.z + 0.6, near = far - houseDepth;
     const double openNear = -in.high.z - 0.6, openFar = far - 0.12;
-    const double openLow = in.low.y - 0.08, openHigh = in.high.y + 0.08;
+    // The clays rise as they come out: by the time a clay shows whole it has climbed a
+    // little above where its middle crossed the edge, so the opening reaches higher.
+    const double openLow = in.low.y - 0.08, openHigh = in.high.y + 0.3;
     const double face = inner + side * wallThickness;
     auto across = [&](double u) { return inner + side * u; };
     block(b, m.boards, at(face, 0, near), at(outer, height, far), 0.01);

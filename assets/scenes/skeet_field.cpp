@@ -2,8 +2,8 @@
 // of the shooter, the high house at the left edge and the low house at the right, each
 // placed where its clays come into the picture, a mown field out to the safety fence and
 // woods, and a wide sky for the clays. The lens and the eye are the clays' own
-// perspective: it looks level at the field's middle (600, 300), and a clay coming down at
-// y = 600 comes down on the horizon's ground it is drawn over.
+// perspective: it looks level at the field's middle (600, 300), towards which their paths
+// draw in as they fly away.
 #include <algorithm>
 
 #include "assets/draw/noise.h"

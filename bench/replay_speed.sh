@@ -4,6 +4,7 @@
 # median of several runs. The goal is at least 200 times.
 # Usage: replay_speed.sh REPLAY_BINARY GAME_FOLDER [RUNS (5)]
 set -uo pipefail
+. "$(dirname "$(realpath "$0")")/median.sh"
 replay=$1 game=$2 runs=${3:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,5 +18,5 @@ for _ in $(seq "$runs"); do
   wall_ns=$(($(date +%s%N) - start))
   speeds+=("$(awk -v v=$virtual_ms -v w=$wall_ns 'BEGIN { printf "%.0f\n", v / (w / 1e6) }')")
 done
-median=$(printf '%s\n' "${speeds[@]}" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }')
+median=$(median "${speeds[@]}")
 echo "replay of $((virtual_ms / 1000)) s of play without PNGs: ${median} times faster than real time (median of $runs runs: ${speeds[*]})"

@@ -4,6 +4,7 @@
 # median of several runs. The goal is under 5 %.
 # Usage: title_idle_cpu.sh RANZER_BINARY [SCREEN_SIZE (1024x768)] [SECONDS (10)] [RUNS (3)]
 set -uo pipefail
+. "$(dirname "$(realpath "$0")")/median.sh"
 game=$(realpath "$1") size=${2:-1024x768} seconds=${3:-10} runs=${4:-3}
 . "$(dirname "$(realpath "$0")")/../tests/xvfb_session.sh"
 ticks=$(getconf CLK_TCK)
@@ -32,5 +33,5 @@ one_run() {
 
 shares=()
 for _ in $(seq "$runs"); do shares+=("$(one_run)"); done
-median=$(printf '%s\n' "${shares[@]}" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }')
+median=$(median "${shares[@]}")
 echo "idle title menu under Xvfb at $size: ${median} % of a core (median of $runs runs of ${seconds} s: ${shares[*]})"

@@ -127,6 +127,8 @@ int openResourceFile(ResourceFile* file, const char* path, uint32_t base) {
     file->groupCount = groups;
     file->stream = stream;
     file->streamSize = streamSize;
+    file->loads = 0;
+    file->loadedBytes = 0;
     for (Decompressor& slot : file->decompressors) slot = nullptr;
     file->directory = directory;
     return 0;

@@ -39,6 +39,10 @@ struct ResourceFile {
     Decompressor decompressors[3];  // methods 1, 2 and 3
     Handle directory;
     uint64_t streamSize;  // length of the open file; entries must lie inside it
+    // What was read since the file was opened: each load of an entry (one purged and read
+    // again counts again) and the bytes it took in memory, for measuring a session's needs.
+    uint32_t loads;
+    uint64_t loadedBytes;
 };
 
 extern ResourceFile gameResources;

@@ -110,7 +110,12 @@ Handle getResource(ResourceFile* file, uint32_t number) {
     Handle block = loadEntry(file, entry, number);
     unlockHandle(file->directory);
     entry->handle = block;
-    if (!block) entry->useCount = 0;
+    if (!block) {
+        entry->useCount = 0;
+        return nullptr;
+    }
+    file->loads++;
+    file->loadedBytes += handleSize(block);
     return block;
 }
 

@@ -134,6 +134,21 @@ TEST_F(ResourceTree, UseCountsSharingAndPurging) {
     EXPECT_EQ(getResource(&file_, 4), nullptr);
 }
 
+TEST_F(ResourceTree, EveryLoadFromTheFileIsCountedWithItsBytes) {
+    ASSERT_EQ(open(sampleWriter().build(ByteOrder::Little)), 0);
+    registerDecompressor(&file_, 1, inflateResourceChunk);
+    Handle shared = getResource(&file_, 2);
+    getResource(&file_, 2);  // shared, not read again
+    getResource(&file_, 102);  // packed: counted as unpacked
+    getResource(&file_, 4);  // none such
+    EXPECT_EQ(file_.loads, 2u);
+    EXPECT_EQ(file_.loadedBytes, 300u + 5000u);
+    purgeHandle(shared);
+    getResource(&file_, 2);
+    EXPECT_EQ(file_.loads, 3u);
+    EXPECT_EQ(file_.loadedBytes, 600u + 5000u);
+}
+
 TEST_F(ResourceTree, WithoutTheirDecompressorPackedEntriesComeRaw) {
     ResourceWriter writer;
     writer.beginGroup(0, 1);

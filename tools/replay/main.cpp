@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if ((a == "--game" || a == "--frames" || a == "--audio" || a == "--config" || a == "--targets" ||
-             a == "--frame-hashes" || a == "--saved-configs") &&
+             a == "--frame-hashes" || a == "--saved-configs" || a == "--resource-use") &&
             i + 1 < argc) {
             std::string v = argv[++i];
             (a == "--game"           ? game
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
              : a == "--audio"        ? options.audioFile
              : a == "--frame-hashes" ? options.frameHashes
              : a == "--saved-configs" ? savedConfigs
+             : a == "--resource-use" ? options.resourceUse
              : a == "--config"       ? config
                                      : targets) = v;
         } else if (a == "--fresh") {
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(savedConfigs, ignored);
         keepSavedConfigsIn(savedConfigs);
     }
+    absolute(options.resourceUse);
     absolute(game);
     absolute(config);
     absolute(targets);

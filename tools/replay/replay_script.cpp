@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/exit_handlers.h"
+#include "files/resource_file.h"
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
 #include "tools/replay/posted_input.h"
@@ -15,6 +16,7 @@
 const char* const replayUsage = R"(usage: ranzer-replay SCRIPT --game DIR [--fresh [--config FILE] [--targets DIR]]
                      [--frames DIR] [--audio FILE.wav] [--frame-hashes FILE]
                      [--saved-configs DIR] [--no-sound-device] [--no-display]
+                     [--resource-use FILE]
 
 Runs the game without a window on a virtual clock and feeds it the script's input.
   SCRIPT          the script to run ("-" for standard input)
@@ -34,6 +36,8 @@ Runs the game without a window on a virtual clock and feeds it the script's inpu
   --no-display    the game can open no display at all
   --saved-configs DIR  keeps a copy of every Target.Cfg the game saves, as it puts the
                   new file in place, as DIR/save-NNNN.cfg in order
+  --resource-use FILE  writes "LOADS BYTES" at the end: how many times the game read an
+                  entry of Target.Rez, and the bytes those entries took in memory
 
 The script has one command a line; a '#' standing alone starts a comment, and blanks at
 the end of a line are dropped. Time passes only in `wait`, `click`, `aim` and `aim-target`:
@@ -233,6 +237,15 @@ void ReplayRunner::writeOutputs() {
         ++failures_;
     }
     options_.audioFile.clear();
+    if (!options_.resourceUse.empty()) {
+        FILE* use = std::fopen(options_.resourceUse.c_str(), "w");
+        if (!use || std::fprintf(use, "%u %llu\n", gameResources.loads, static_cast<unsigned long long>(gameResources.loadedBytes)) < 0 ||
+            std::fclose(use) != 0) {
+            std::printf("cannot write %s\n", options_.resourceUse.c_str());
+            ++failures_;
+        }
+    }
+    options_.resourceUse.clear();
 }
 
 void ReplayRunner::gameEnded() {

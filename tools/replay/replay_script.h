@@ -13,6 +13,7 @@ struct ReplayOptions {
     std::string audioFile;           // mixed audio as WAVE at the end; empty for none
     std::string removedFolder;       // removed with everything in it at the end
     std::string frameHashes;         // every presented frame's time and hash; empty for none
+    std::string resourceUse;         // what the game loaded from Target.Rez; empty for none
 };
 
 struct ReplayCommand {

@@ -10,7 +10,14 @@ build=$(realpath "$1") game_dir=$(realpath "$2") suppressions=$3 version=$4 shot
 work=$(mktemp -d)
 game_pid= xvfb_pid=
 trap 'kill $xvfb_pid $game_pid 2>/dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  if [ -n "${game_pid:-}" ]; then
+    kill -0 "$game_pid" 2>/dev/null && echo "(the game still runs)" || { wait "$game_pid"; echo "(the game had ended with status $?)"; }
+  fi
+  [ -f "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
+  exit 1
+}
 export LSAN_OPTIONS=suppressions=$suppressions
 
 # ---- the build's game folder
@@ -65,6 +72,9 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man
 start_xvfb "$work" 1024x768
 title="Varrow's Dravik"
 has_window() { xdotool search --name "$title" >/dev/null 2>&1; }
+# Sets window to the game's window once it has one; a search may come back empty while
+# another window is being made or unmade on the display, so it is tried until it answers.
+found_window() { window=$(xdotool search --all --pid "$game_pid" --name "$title" 2>/dev/null | head -1); [ -n "$window" ]; }
 running() { kill -0 "$game_pid" 2>/dev/null; }
 
 # play HOME OPTION...: starts the installed game for the player of that home folder, from
@@ -75,7 +85,7 @@ play() {
   mkdir -p "$home"
   (cd / && exec env -u XDG_DATA_HOME HOME="$home" XDG_CONFIG_HOME="$home/.config" "$usr/bin/Ranzer" "$@" >"$work/game.log" 2>&1) &
   game_pid=$!
-  wait_for "the installed game's window" has_window
+  wait_for "the installed game's window" found_window
 }
 stop() {
   kill "$game_pid" 2>/dev/null
@@ -93,7 +103,6 @@ wait_for "the player's folder with its samples" test -f "$folder/Targets/Masks/R
 [ "$(stat -c %a "$folder")" = 700 ] || fail "the player's folder is open to others: $(stat -c %a "$folder")"
 grep -q '^Display=Window$' "$folder/Settings.Txt" || fail "--window is not kept: $(cat "$folder/Settings.Txt")"
 [ ! -e "$folder/Target.Rez" ] && [ ! -e "$folder/Music" ] || fail "the data was copied into the player's folder"
-window=$(xdotool search --name "$title" | head -1)
 xprop -id "$window" WM_CLASS | grep -q '"Ranzer"' || fail "the window's class is not the desktop entry's: $(xprop -id "$window" WM_CLASS)"
 # The first start-up picture is on show; Print Screen saves it, and the next one after it.
 shown() { [ -f "$one/Snaps/Ranzer-000$1.png" ] && [ "$(identify -format '%wx%h' "$one/Snaps/Ranzer-000$1.png" 2>/dev/null)" = 640x480 ]; }

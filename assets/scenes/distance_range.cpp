@@ -1,5 +1,5 @@
 // Scene 1, the Distance range: from a raised firing point on a summer morning, a mown
-// meadow between hedges and trees, distance boards down its sides, rising from a grassy
+// meadow between hedges and trees, distance boards low down its sides, rising from a grassy
 // bank at its foot to the earth backstop behind the farthest lane with the range flag on
 // it, the far wood over the backstop and hills beyond. The ground is made from the lanes of game/layouts/distance_lanes.h: each
 // lane's row of the picture is ground at the lane's distance, seen through a lens that
@@ -167,21 +167,22 @@ void buildFarWood(SceneBuilder& b, const Woods& w) {
         }
 }
 
-// Distance boards down both sides of the meadow, each on its post just outside the lanes,
-// larger the farther they stand so that their numbers read from the firing point.
+// Distance boards down both sides of the meadow, each low on its stake just outside the
+// lanes, larger the farther they stand so that their numbers read from the firing point.
+// Beyond 60 m a board would stand where the round's display writes over the view's top.
 void buildDistanceBoards(SceneBuilder& b, int board, int post, std::vector<Decal>& decals) {
     // The distances take turns between the sides, so that the far boards do not crowd.
     struct Boards {
         double side;
         std::vector<int> metres;
     };
-    for (const Boards& along : {Boards{-1, {20, 40, 100}}, Boards{1, {15, 25, 35, 60}}})
+    for (const Boards& along : {Boards{-1, {20, 40}}, Boards{1, {15, 25, 35, 60}}})
         for (int metres : along.metres) {
             const double side = along.side;
             const double ahead = metres, width = 0.34 + ahead * 0.0075, height = width * 0.6;
             const double edge = side < 0 ? betweenLanes(ahead, laneLeft, true) : betweenLanes(ahead, laneRight, true);
-            const double across = edge + side * (0.5 + width / 2 + ahead * 0.015);
-            const double ground = groundHeight(across, ahead), bottom = ground + 0.5;
+            const double across = edge + side * (0.3 + width / 2 + ahead * 0.005);
+            const double ground = groundHeight(across, ahead), bottom = ground + 0.15;
             b.box(post, at(across - 0.04, ground - 0.2, ahead + 0.1), at(across + 0.04, bottom + height - 0.05, ahead + 0.02));
             b.box(board, at(across - width / 2, bottom, ahead + 0.02), at(across + width / 2, bottom + height, ahead - 0.01));
             decals.push_back({at(across, bottom + height / 2, ahead - 0.012), {width / 2 * 0.94, 0, 0}, {0, height / 2 * 0.9, 0},

@@ -1,8 +1,9 @@
 // The range scenes in the generated set: each scene's picture and its depth and material
 // maps in the game's formats; the maps agree with each other and with the picture; the
-// Distance lanes lie on ground at their depths; every Simulator spawn point stands on
-// ground or behind nearer cover and shows above or beside it; the airplane is the
-// airplane's material and the seats are not; every skeet throw comes out of its house.
+// Distance lanes lie on ground at their depths and its boards clear of the display; every
+// Simulator spawn point stands on ground or behind nearer cover and shows above or beside
+// it; the airplane is the airplane's material and the seats are not; every skeet throw
+// comes out of its house.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "assets/scenes/clay_throws.h"
+#include "game/layouts/display_layout.h"
 #include "game/layouts/distance_lanes.h"
 #include "game/layouts/scene_materials.h"
 #include "game/layouts/simulator_spawns.h"
@@ -109,6 +111,18 @@ TEST_F(SceneArt, DistanceLanesLieOnGroundAtTheirDepth) {
             EXPECT_GE(ground, lane.width * 95 / 100) << "lane " << i << " row " << y << ": not ground";
         }
     }
+}
+
+// While the player aims along the lanes the view's top stays between world rows 50 and 60
+// (it opens at 60), so the display's texts at the top of the screen cover rows up to 60
+// below their own; no distance board may stand there, or its number hides under "Score:".
+TEST_F(SceneArt, NoDistanceBoardStandsUnderTheDisplaysTexts) {
+    constexpr int distance = 1, openingViewTop = 60, letterHeight = 17;
+    const int coveredTo = openingViewTop + std::max(counterAt.y, scoreAt.y) + letterHeight;
+    for (int y = 0; y <= coveredTo; ++y)
+        for (int x = 0; x < width; ++x)
+            ASSERT_NE(material(distance, x, y), Wood) << "a board or its stake at " << x << ", " << y
+                                                       << " lies under the display's texts (rows to " << coveredTo << ")";
 }
 
 TEST_F(SceneArt, EverySimulatorFigureStandsOnGroundOrBehindCoverAndShows) {

@@ -1,11 +1,15 @@
 #include "assets/image/game_palette.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
 
+#include "assets/image/eight_bit_match.h"
+#include "assets/image/oklab.h"
 #include "assets/image/quantise.h"
+#include "assets/work/parallel_jobs.h"
 
 namespace {
 
@@ -43,6 +47,52 @@ std::vector<PictureColours> coloursOf(const PictureSet& pictures, const std::vec
     return out;
 }
 
+// Entries kept whatever the art asks: ramps of greys and of warm greys at fine steps.
+// Walls, floors, paper and concrete are wide smooth neutrals; with only fitted entries
+// near them, neighbouring shades of a grey land on entries of different tints and the
+// surface breaks into brown, pink and blue blotches.
+std::vector<Rgb> heldColours() {
+    std::vector<Rgb> held;
+    auto hold = [&](Rgb c) {
+        if (std::find(held.begin(), held.end(), c) == held.end()) held.push_back(c);
+    };
+    for (int level = 0; level < 256; level += 8) hold({uint8_t(level), uint8_t(level), uint8_t(level)});
+    constexpr double warmChroma = 0.022, warmHue = 1.3;  // radians: towards yellow-orange
+    for (double l = 0.30; l < 0.97; l += 0.035) {
+        Rgb c;
+        fromLab({float(l), float(warmChroma * std::cos(warmHue)), float(warmChroma * std::sin(warmHue))}, c.r, c.g, c.b);
+        hold(c);
+    }
+    return held;
+}
+
+// Moves each free entry to the centre (in OKLab) of the colours the engine sends to it, so
+// that the entries fitted are the ones 8-bit colour will actually pick.
+void fitToEngineMatching(Palette& palette, const std::array<bool, 256>& free, const std::vector<WeightedColour>& colours) {
+    std::vector<Lab> lab;
+    for (const WeightedColour& c : colours) lab.push_back(toLab(c.colour.r, c.colour.g, c.colour.b));
+    std::vector<int> entry(colours.size());
+    constexpr size_t chunk = 4096;
+    for (int iteration = 0; iteration < 6; ++iteration) {
+        runJobs((colours.size() + chunk - 1) / chunk, [&](size_t job) {
+            for (size_t i = job * chunk; i < std::min(colours.size(), (job + 1) * chunk); ++i)
+                entry[i] = eightBitEntry(palette, colours[i].colour);
+        });
+        std::array<std::array<double, 4>, 256> sums{};
+        for (size_t i = 0; i < colours.size(); ++i) {
+            auto& sum = sums[size_t(entry[i])];
+            sum[0] += lab[i].l * colours[i].weight;
+            sum[1] += lab[i].a * colours[i].weight;
+            sum[2] += lab[i].b * colours[i].weight;
+            sum[3] += colours[i].weight;
+        }
+        for (size_t e = 1; e <= 254; ++e)
+            if (free[e] && sums[e][3] > 0)
+                fromLab({float(sums[e][0] / sums[e][3]), float(sums[e][1] / sums[e][3]), float(sums[e][2] / sums[e][3])},
+                        palette[e].r, palette[e].g, palette[e].b);
+    }
+}
+
 Palette paletteFor(const std::vector<PictureColours>& pictures, const std::vector<double>& emphasis,
                    const std::vector<GameFont>& fonts) {
     // Each picture weighs in by the square root of its size, so that small pictures seen
@@ -66,24 +116,34 @@ Palette paletteFor(const std::vector<PictureColours>& pictures, const std::vecto
     palette[caretEntry] = caretColour;
     palette[yellowEntry] = {255, 255, 0};
     palette[whiteEntry] = {255, 255, 255};
+    std::array<bool, 256> free{};
+    const std::vector<Rgb> held = heldColours();
+    const int fitted = 254 - 3 - int(held.size());
+    std::vector<Rgb> taken = held;
+    for (int e : {caretEntry, yellowEntry, whiteEntry}) taken.push_back(palette[size_t(e)]);
     // Chosen twice: the second time every colour weighs more the further it lay from the
-    // first choice, so that colours few pixels use but that stand out (a crosshair's red, a
-    // patch of sky) get entries of their own rather than the nearest crowd's.
-    const std::vector<Rgb> first = choosePalette(colours, 254 - 3);
+    // first choice and the held entries, so that colours few pixels use but that stand
+    // out (a crosshair's red, a patch of sky) get entries of their own rather than the
+    // nearest crowd's.
+    std::vector<Rgb> first = choosePalette(colours, fitted);
+    first.insert(first.end(), taken.begin(), taken.end());
     for (WeightedColour& c : colours) {
         int nearest = 1 << 30;
-        for (const Rgb& e : first) {
-            const int dr = c.colour.r - e.r, dg = c.colour.g - e.g, db = c.colour.b - e.b;
-            nearest = std::min(nearest, dr * dr + dg * dg + db * db);
-        }
+        for (const Rgb& e : first) nearest = std::min(nearest, rgbDistance(c.colour, e));
         c.weight *= 1 + nearest / (12.0 * 12.0);
     }
-    const std::vector<Rgb> chosen = choosePalette(colours, 254 - 3);
-    size_t next = 0;
+    const std::vector<Rgb> chosen = choosePalette(colours, fitted);
+    size_t next = 0, nextHeld = 0;
     for (int i = 1; i <= 253; ++i) {
         if (i == caretEntry || i == yellowEntry) continue;
-        palette[size_t(i)] = next < chosen.size() ? chosen[next++] : Rgb{0, 0, 0};
+        if (nextHeld < held.size()) {
+            palette[size_t(i)] = held[nextHeld++];
+        } else {
+            palette[size_t(i)] = next < chosen.size() ? chosen[next++] : Rgb{0, 0, 0};
+            free[size_t(i)] = true;
+        }
     }
+    fitToEngineMatching(palette, free, colours);
     return palette;
 }
 
@@ -91,14 +151,8 @@ Palette paletteFor(const std::vector<PictureColours>& pictures, const std::vecto
 // colour can match them to (1 to 254), in plain RGB.
 double meanError(const PictureColours& picture, const Palette& palette) {
     double sum = 0;
-    for (const auto& [c, n] : picture.counts) {
-        int best = 1 << 30;
-        for (int e = 1; e <= 254; ++e) {
-            const int dr = c.r - palette[size_t(e)].r, dg = c.g - palette[size_t(e)].g, db = c.b - palette[size_t(e)].b;
-            best = std::min(best, dr * dr + dg * dg + db * db);
-        }
-        sum += std::sqrt(double(best)) * n;
-    }
+    for (const auto& [c, n] : picture.counts)
+        sum += std::sqrt(double(rgbDistance(c, palette[size_t(eightBitEntry(palette, c))]))) * n;
     return sum / picture.total;
 }
 

@@ -1,5 +1,6 @@
 // The game palette (resource 1): the colours 8-bit mode has for all the art. Entry 0 is
-// black and 255 white; the others are fitted to the colours the pictures and fonts use.
+// black and 255 white; ramps of greys and warm greys are kept, and the other entries are
+// fitted to the colours the pictures and fonts use, as the engine's matching sends them.
 #pragma once
 #include <vector>
 

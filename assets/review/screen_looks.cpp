@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "assets/image/eight_bit_match.h"
 #include "assets/image/high_colour.h"
 
 RgbaImage asHighColour(const RgbaImage& screen) {
@@ -20,17 +21,8 @@ RgbaImage asPaletted(const RgbaImage& screen, const Palette& palette) {
         const uint32_t key = uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
         auto found = matched.find(key);
         if (found == matched.end()) {
-            int best = 1, bestDistance = 1 << 30;
-            for (int i = 1; i <= 254; ++i) {
-                const Rgb c = palette[size_t(i)];
-                const int dr = p.r - c.r, dg = p.g - c.g, db = p.b - c.b;
-                const int d = dr * dr + dg * dg + db * db;
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = i;
-                }
-            }
-            found = matched.emplace(key, palette[size_t(best)]).first;
+            const Rgb colour{p.r, p.g, p.b};
+            found = matched.emplace(key, palette[size_t(eightBitEntry(palette, colour))]).first;
         }
         p = {found->second.r, found->second.g, found->second.b, 255};
     }

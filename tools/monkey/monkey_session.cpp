@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -13,7 +16,7 @@
 #include "game/gameplay.h"
 #include "platform/headless/harness.h"
 #include "platform/platform.h"
-#include "tools/monkey/config_watch.h"
+#include "tools/config_check/saved_config.h"
 #include "tools/monkey/function_names.h"
 #include "tools/monkey/machine_trouble.h"
 #include "tools/monkey/monkey_hands.h"
@@ -37,7 +40,7 @@ struct Run {
     MonkeySession session;
     MonkeyHands hands;
     MachineTrouble trouble;
-    ConfigWatch config;
+    uint64_t saves = 0;
     uint64_t frames = 0, lastShown = 0, awayCalls = 0;
     Screen* top = nullptr;
     uintptr_t topDraw = 0;
@@ -60,7 +63,7 @@ void report(const char* what, uint64_t n) {
 void reportTotals() {
     if (!run) return;
     report("frames", run->frames);
-    report("saves", run->config.savesSeen());
+    report("saves", run->saves);
     run = nullptr;
 }
 
@@ -70,6 +73,17 @@ void reportTotals() {
     reportTotals();
     std::fflush(nullptr);
     std::_Exit(status);
+}
+
+// Each save, as it renames the new Target.Cfg into place, must have written it whole.
+void checkSave(const char* renamedTo) {
+    if (!run || std::filesystem::path(renamedTo).filename() != "Target.Cfg") return;
+    ++run->saves;
+    std::ifstream in(renamedTo, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (std::string fault = savedConfigFault(text.str()); !fault.empty())
+        fail(BrokenConfigStatus, "Target.Cfg as saved: " + fault);
 }
 
 void watchScreens() {
@@ -121,7 +135,6 @@ void drive(void*) {
     }
     r.lastShown = shown;
     ++r.frames;
-    if (std::string fault = r.config.check(); !fault.empty()) fail(BrokenConfigStatus, fault);
     if (r.frames >= r.session.frames) {
         r.hands.letGo();
         r.trouble.end();
@@ -142,6 +155,7 @@ void playMonkeySession(const MonkeySession& session) {
     headless::setProgramFolder(session.folder);
     if (chdir(session.folder) != 0) fail(EXIT_FAILURE, std::string("cannot enter ") + session.folder);
     headless::setDriver(drive, nullptr);
+    headless::setRenameListener(checkSave);
     ranzerMain();
     fail(EXIT_FAILURE, "the game did not start: another copy holds its lock");
 }

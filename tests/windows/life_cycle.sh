@@ -67,13 +67,23 @@ start_game() {
     window_shown && return 0
     echo "Wine's desktop was not ready for the game's window (start $attempt of 3):"
     cat "$work/$name.txt"
-    wait "$game" || true
+    # The game tells its fatal error in a message box, which nobody here answers: end it.
+    end_game
     settle
   done
   fail "three starts of the game found no desktop to show a window on"
   report
 }
 window_shown() { xdotool search --name "$title" >/dev/null; }
+# Ends the game's processes and the start command waiting for them.
+end_game() {
+  local pids
+  pids=$(prefix_pids Ranzer.exe)
+  [ -z "$pids" ] || kill $pids 2>/dev/null || true
+  wait_until "the game to end when it is killed" game_ended || true
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+}
 # The player closes the game's window with Alt+F4, again while the game has not ended: a
 # window that has only just appeared may not have the keyboard yet.
 close_game() { wait_until "the game to end when its window closes" closed_by_alt_f4 || report; }

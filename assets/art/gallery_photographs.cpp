@@ -22,12 +22,17 @@ struct Table {
     double across, ahead, width, depth, height, turn;
 };
 
+struct Deck {
+    double left, right, near, far;
+};
+
 struct Photograph {
     RangeScene (*scene)();
     Vec3 eye, target;
     double fieldOfView;
     std::vector<Table> tables;
     std::vector<Weapon> weapons;
+    std::vector<Deck> decks = {};
 };
 
 constexpr double quarterTurn = 1.5707963267948966;
@@ -41,9 +46,9 @@ const std::vector<Photograph>& photographs() {
          {{10, lyingFlat, -5.3, 0.85, 2.3}, {19, {.yaw = -0.4, .roll = quarterTurn}, -4.7, 0.85, 2.5}}},
         // The steel bay's stands and the trap, from low down.
         {indoorRange, at(1.2, 0.6, 6.0), at(-0.3, 0.7, 16), 0.6, {}, {}},
-        // The Distance range from the firing point, a scoped rifle on the bench.
-        {distanceRange, at(-1.4, 2.0, -1.0), at(0.2, 0.1, 10), 0.9, {{-0.8, 1.2, 1.8, 0.8, 0.9, -0.1}},
-         {{6, {.yaw = 0.5, .roll = quarterTurn}, -0.8, 0.9, 1.2}}},
+        // The Distance range from the firing point's deck, a scoped rifle on the bench.
+        {distanceRange, at(-1.4, 1.75, -0.6), at(0.2, 0.55, 10), 0.9, {{-0.8, 1.2, 1.8, 0.8, 0.9, -0.1}},
+         {{6, {.yaw = 0.5, .roll = quarterTurn}, -0.8, 0.9, 1.2}}, {{-5, 5, -4, 6.2}}},
         // Along the meadow's edge towards the wood.
         {distanceRange, at(-9.0, 2.6, 14), at(2.0, 1.5, 60), 0.7, {}, {}},
         // The Skeet range from behind the trap house, the skeet gun on a table.
@@ -68,12 +73,13 @@ const std::vector<Photograph>& photographs() {
          {{20, {.yaw = -0.3, .roll = quarterTurn}, -1.8, 0.85, 4.6}}},
         // The winter field and the hunting stand.
         {winterField, at(-1.0, 1.7, 14), at(6.0, 2.5, 30), 0.7, {}, {}},
-        // A battle rifle on the warehouse's crates.
-        {warehouse, at(-7.6, 2.1, 8.8), at(-6.0, 1.2, 10.4), 0.7, {}, {{11, {.yaw = -0.3, .roll = quarterTurn}, -6.0, 1.25, 10.4}}},
+        // A battle rifle on a table among the warehouse's pallets, the crates and the office behind.
+        {warehouse, at(-0.2, 1.45, 7.3), at(-2.0, 0.8, 9.3), 0.8, {{-1.2, 8.4, 1.5, 0.75, 0.85, 0.35}},
+         {{11, {.yaw = 0.1, .roll = quarterTurn}, -1.2, 0.85, 8.4}}},
         // The machinegun on the night range's pad.
         {nightRange, at(1.5, 1.1, 2.5), at(0.0, 0.3, 5.0), 0.7, {}, {{21, {.yaw = 0.35, .roll = 0}, 0.0, 0.02, 5.0}}},
-        // A pump gun and the skeet gun on the Skeet range's table.
-        {skeetField, at(-0.8, 1.45, -0.4), at(-0.3, 0.85, 1.2), 0.75, {{-0.3, 1.2, 1.3, 0.7, 0.85, 0.1}},
+        // A pump gun and the skeet gun on the Skeet range's table, the low house beyond.
+        {skeetField, at(-1.6, 1.3, -0.8), at(1.6, 0.9, 5.0), 0.75, {{-0.3, 1.2, 1.3, 0.7, 0.85, 0.1}},
          {{2, {.yaw = 0.1, .roll = quarterTurn}, -0.3, 0.85, 1.05}, {1, {.yaw = 0.05, .roll = quarterTurn}, -0.3, 0.85, 1.4}}},
         // A collector's rifle on the bench at the Distance range.
         {distanceRange, at(0.6, 1.5, 0.3), at(-0.9, 0.9, 1.4), 0.7, {{-0.9, 1.4, 1.6, 0.7, 0.9, 0.3}},
@@ -106,6 +112,7 @@ void addGalleryPhotographs(std::vector<PictureDesign>& out) {
         out.push_back({galleryFirstPicture + i, area, {}, [i, area](const Canvas& canvas) {
                            const Photograph& p = photographs()[size_t(i)];
                            RangeScene scene = p.scene();
+                           for (const Deck& d : p.decks) addDeck(scene.world, d.left, d.right, d.near, d.far);
                            for (const Table& t : p.tables) addTable(scene.world, t.across, t.ahead, t.width, t.depth, t.height, t.turn);
                            for (const Weapon& w : p.weapons) addWeaponResting(scene.world, w.listPosition, w.pose, w.across, w.surface, w.ahead);
                            Camera camera;

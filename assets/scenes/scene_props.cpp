@@ -32,3 +32,16 @@ void addTable(Scene& world, double across, double ahead, double width, double de
         for (double z : {-depth / 2 + 0.06, depth / 2 - 0.1}) addBox(*mesh, {x, 0, z}, {x + 0.05, height - 0.05, z + 0.05}, 0.005);
     world.objects.push_back({mesh, translation(at(across, 0, ahead)).after(rotationAbout({0, 1, 0}, turn)), wood, 199});
 }
+
+void addDeck(Scene& world, double left, double right, double near, double far) {
+    world.materials.push_back(floorBoards({0.3, 0.24, 0.17}, {0.14, 0.11, 0.08}, 0.14, 78));
+    const int planks = int(world.materials.size() - 1);
+    world.materials.push_back(timber({0.16, 0.11, 0.07}, {0.08, 0.05, 0.03}, 79));
+    const int beam = int(world.materials.size() - 1);
+    auto deck = std::make_shared<Mesh>();
+    addBox(*deck, at(left, -0.3, far), at(right, 0, near), 0.005);
+    world.objects.push_back({deck, {}, planks, 198});
+    auto front = std::make_shared<Mesh>();
+    addBox(*front, at(left, -0.3, far + 0.12), at(right, 0.06, far - 0.02), 0.01);
+    world.objects.push_back({front, {}, beam, 197});
+}

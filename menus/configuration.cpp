@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/errors.h"
 #include "core/memory.h"
 #include "files/config_records.h"
 #include "files/file_access.h"
@@ -115,5 +116,7 @@ bool saveConfiguration() {
     }
     freePointer(temp);
     freePointer(path);
+    // The callers play on; the log tells the player why what changed is gone after a restart.
+    if (!saved) logText("Can't save Target.Cfg: the file keeps what was last saved\n");
     return saved;
 }

@@ -47,6 +47,7 @@ TEST_F(Configuration, AFailedSaveKeepsTheOldFileAndSaysSo) {
     ASSERT_EQ(mkdir((path() + ".new").c_str(), 0700), 0);
     EXPECT_EQ(saveConfiguration(), 0);
     EXPECT_EQ(fileText(), defaultConfig);
+    EXPECT_NE(logFileText().find("Can't save Target.Cfg"), std::string::npos) << "the log says so";
     rmdir((path() + ".new").c_str());
 }
 

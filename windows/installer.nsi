@@ -39,8 +39,9 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Ranzer.exe"
+!define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Play ${TITLE} now"
+!define MUI_FINISHPAGE_RUN_FUNCTION PlayNow
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -114,6 +115,13 @@ Function CarryEarlierLog
   ${EndIf}
   FileClose $0
   done:
+FunctionEnd
+
+; The game started from the finish page runs as the player, not with the installer's
+; administrator rights: the shell, already running as the player, starts it, so that the
+; saves it writes are the player's own.
+Function PlayNow
+  Exec `"$WINDIR\explorer.exe" "$INSTDIR\Ranzer.exe"`
 FunctionEnd
 
 Section "Install"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "assets/weapons/gloved_hands.h"
 #include "assets/weapons/shooter_view.h"
@@ -99,6 +100,19 @@ protected:
             }
         return n ? sum / n : 0;
     }
+    // The middle of the picture's clear pixels, and how many there are.
+    static Point2 clearMiddle(const Picture& p, int& clear) {
+        double sx = 0, sy = 0;
+        clear = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (p.index(x, y) == 0) {
+                    sx += x + 0.5;
+                    sy += y + 0.5;
+                    ++clear;
+                }
+        return clear ? Point2{sx / clear, sy / clear} : Point2{0, 0};
+    }
 };
 
 TEST_F(HeldWeaponArt, EveryFrameLiesOnTheScreenWithTheWeaponsMuzzleOnItsPoint) {
@@ -132,17 +146,10 @@ TEST_F(HeldWeaponArt, TheTelescopesFieldIsClearRoundTheAimPointWithTheReticleCro
             const int number = frameNumber(gun, telescopeFrame + (firing ? firingFrames : 0));
             const Picture p = picture(number);
             expectBox(p, {0, 0, 640, 480}, number);
-            double sx = 0, sy = 0;
             int clear = 0;
-            for (int y = 0; y < p.height; ++y)
-                for (int x = 0; x < p.width; ++x)
-                    if (p.index(x, y) == 0) {
-                        sx += x + 0.5;
-                        sy += y + 0.5;
-                        ++clear;
-                    }
+            const Point2 middle = clearMiddle(p, clear);
             ASSERT_GT(clear, 640 * 480 / 4) << "picture " << number << " leaves too little of the scene to see";
-            const double off = std::hypot(sx / clear - (w.SightX + 0.5), sy / clear - (w.SightY + 0.5));
+            const double off = std::hypot(middle.x - (w.SightX + 0.5), middle.y - (w.SightY + 0.5));
             if (!firing) {
                 EXPECT_LT(off, 1.0) << "the field of picture " << number << " is not centred on the aim point";
                 // The fine wires cross on the aim point's pixel; the field is clear beside them.
@@ -159,6 +166,55 @@ TEST_F(HeldWeaponArt, TheTelescopesFieldIsClearRoundTheAimPointWithTheReticleCro
             EXPECT_NE(p.index(0, 0), 0) << "picture " << number << " is clear outside the field";
         }
     }
+}
+
+// A picture's pixels show wholly or not at all, so a soft edge to the field would read as
+// speckle over the scene: the field ends in a clean circle, clear within but for the
+// reticle, opaque beyond, with no stray pixel of either on the wrong side.
+TEST_F(HeldWeaponArt, TheTelescopesFieldEndsInACleanCircle) {
+    for (int gun = 0; gun < int(WeaponCount); ++gun)
+        for (const bool firing : {false, true}) {
+            const int number = frameNumber(gun, telescopeFrame + (firing ? firingFrames : 0));
+            const Picture p = picture(number);
+            int clear = 0;
+            const Point2 c = clearMiddle(p, clear);
+            ASSERT_GT(clear, 0) << "picture " << number << " has no field";
+            // The field's radius: out from the middle between the reticle's arms to the
+            // first opaque pixel, the same every way round.
+            std::vector<double> reach;
+            for (int k = 0; k < 16; ++k) {
+                const double a = (k + 0.5) * M_PI / 8;
+                double d = 8;  // clear of the wires crossing at the middle
+                while (d < 640) {
+                    const int x = int(std::floor(c.x + d * std::cos(a))), y = int(std::floor(c.y + d * std::sin(a)));
+                    if (x < 0 || y < 0 || x >= p.width || y >= p.height || p.index(x, y) != 0) break;
+                    d += 0.25;
+                }
+                reach.push_back(d);
+            }
+            std::sort(reach.begin(), reach.end());
+            const double radius = reach[reach.size() / 2];
+            EXPECT_LT(reach.back() - reach.front(), 2.0) << "picture " << number << ": the field is not round, from "
+                                                         << reach.front() << " to " << reach.back() << " px";
+            int strayClear = 0, strayOpaque = 0, isolated = 0;
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x) {
+                    const double dx = x + 0.5 - c.x, dy = y + 0.5 - c.y, d = std::hypot(dx, dy);
+                    const bool isClear = p.index(x, y) == 0;
+                    // The reticle's arms along the axes, allowing for the jolt's small turn.
+                    const bool onReticle = std::min(std::abs(dx), std::abs(dy)) <= 3 + 0.05 * d;
+                    if (d > radius + 1.5 && isClear) ++strayClear;
+                    if (d < radius - 1.5 && !isClear && !onReticle) ++strayOpaque;
+                    if (x > 0 && y > 0 && x + 1 < p.width && y + 1 < p.height) {
+                        const int alike = (p.index(x - 1, y) == 0) + (p.index(x + 1, y) == 0) + (p.index(x, y - 1) == 0) +
+                                          (p.index(x, y + 1) == 0);
+                        if ((isClear && alike == 0) || (!isClear && alike == 4)) ++isolated;
+                    }
+                }
+            EXPECT_EQ(strayClear, 0) << "picture " << number << ": clear pixels outside the field's circle";
+            EXPECT_EQ(strayOpaque, 0) << "picture " << number << ": opaque pixels inside the field off the reticle";
+            EXPECT_EQ(isolated, 0) << "picture " << number << ": pixels standing alone against their neighbours";
+        }
 }
 
 TEST_F(HeldWeaponArt, MuzzleFlashesAreBrightFireBloomingAheadOfTheMuzzle) {

@@ -4,52 +4,56 @@
 #include <cmath>
 
 #include "assets/draw/canvas_pixels.h"
-#include "assets/draw/dust.h"
+#include "assets/image/high_colour.h"
 #include "game/catalogue.h"
 
 namespace {
 
 constexpr double fieldRadius = 200;
-constexpr double edgeWidth = 14;  // the field darkens into the tube over this much
+constexpr double ringWidth = 7;  // the eyepiece's rim round the field, before the tube's black
 constexpr double postWidth = 5, postReach = 0.36;  // the duplex posts stop this far in (of the radius)
 
 struct Jolt {
-    double dx, dy, radius, turn, edge;
+    double dx, dy, radius, turn, ring;
 };
-constexpr Jolt steady{0, 0, fieldRadius, 0, edgeWidth};
-// Thrown up and to the right by the recoil, the eye slipping off the exit pupil.
-constexpr Jolt fired{5, -12, fieldRadius * 0.95, 0.025, edgeWidth * 2.2};
+constexpr Jolt steady{0, 0, fieldRadius, 0, ringWidth};
+// Thrown up and to the right by the recoil, the eye slipping off the exit pupil: the field
+// shrinks and the rim round it shows broader.
+constexpr Jolt fired{5, -12, fieldRadius * 0.95, 0.025, ringWidth * 2};
 
-// The tube round the field: black, the eyepiece's rim catching the light at the top left,
-// the field itself clear and darkening at its edge.
+// The game shows a picture's pixels wholly or not at all, so the field is a sharp circle
+// (clear where a pixel's middle lies inside it) rather than a soft edge that would break
+// into speckle. Round it the eyepiece's rim, dark, catching a faint light at the top left
+// along its middle; beyond it the tube's black. Its tones lie on the high-colour lattice,
+// so that no display dithers them into grain.
 void tube(const Canvas& canvas, double cx, double cy, const Jolt& j) {
     rewritePixels(canvas, [&](int x, int y, uint32_t& pixel) {
         const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, r = std::sqrt(dx * dx + dy * dy);
-        if (r < j.radius - j.edge) {
+        if (r < j.radius) {
             pixel = 0;
             return;
         }
-        if (r < j.radius) {
-            const double t = (r - (j.radius - j.edge)) / j.edge;
-            pixel = uint32_t(std::lround(255 * t * std::sqrt(t))) << 24;
-            return;
+        int level = 0;
+        if (r < j.radius + j.ring) {
+            const double across = (r - j.radius) / j.ring;  // 0 at the field, 1 at the tube
+            const double rim = std::sin(M_PI * across);
+            const double facing = std::max(0.0, -(dx + dy) / (r * std::sqrt(2.0)));
+            level = int(std::lround(12 + 14 * rim + 46 * rim * rim * facing * facing));
         }
-        // The rim: a thin lit band, brightest where it faces the top left.
-        const double rim = std::max(0.0, 1 - std::abs(r - j.radius - 2.5) / 2.5);
-        const double facing = std::max(0.0, -(dx + dy) / (r * std::sqrt(2.0)));
-        const uint32_t level = uint32_t(std::lround(10 + 50 * rim * facing * facing));
-        pixel = 0xFF000000u | level << 16 | level << 8 | (level + 2);
+        const Rgb tone = onHighColourLattice({uint8_t(level), uint8_t(level), uint8_t(level + level / 8)});
+        pixel = 0xFF000000u | uint32_t(tone.r) << 16 | uint32_t(tone.g) << 8 | tone.b;
     });
 }
 
-// Thick posts from the edge, fine wires from the posts to the crossing.
+// Thick posts from the edge, fine wires from the posts to the crossing, drawn without
+// antialiasing so that every pixel of them is wholly opaque.
 void reticle(cairo_t* cr, double cx, double cy, const Jolt& j) {
     cairo_save(cr);
-    // Pixel centres, so that the fine wires are one pixel wide through the aim point's pixel.
-    cairo_translate(cr, cx + 0.5, cy + 0.5);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_translate(cr, cx, cy);
     cairo_rotate(cr, j.turn);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    const double inner = j.radius * postReach, outer = j.radius + 4;
+    const double inner = j.radius * postReach, outer = j.radius + 1;
     for (int side = 0; side < 4; ++side) {
         cairo_save(cr);
         cairo_rotate(cr, side * M_PI / 2);
@@ -68,8 +72,8 @@ void reticle(cairo_t* cr, double cx, double cy, const Jolt& j) {
 
 void drawTelescopeView(const Canvas& canvas, bool firing) {
     const Jolt& j = firing ? fired : steady;
-    const double cx = weaponRecords[0].SightX + j.dx, cy = weaponRecords[0].SightY + j.dy;
+    // The middle of the aim point's pixel, so that the field and the wires are even about it.
+    const double cx = weaponRecords[0].SightX + 0.5 + j.dx, cy = weaponRecords[0].SightY + 0.5 + j.dy;
     tube(canvas, cx, cy, j);
     reticle(canvas.cr(), cx, cy, j);
-    stippleCanvas(canvas, firing ? 52 : 26);
 }

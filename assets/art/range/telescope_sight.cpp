@@ -33,14 +33,14 @@ void tube(const Canvas& canvas, double cx, double cy, const Jolt& j) {
             pixel = 0;
             return;
         }
-        int level = 0;
+        int level = 8;
         if (r < j.radius + j.ring) {
             const double across = (r - j.radius) / j.ring;  // 0 at the field, 1 at the tube
             const double rim = std::sin(M_PI * across);
             const double facing = std::max(0.0, -(dx + dy) / (r * std::sqrt(2.0)));
             level = int(std::lround(12 + 14 * rim + 46 * rim * rim * facing * facing));
         }
-        const Rgb tone = onHighColourLattice({uint8_t(level), uint8_t(level), uint8_t(level + level / 8)});
+        const Rgb tone = onHighColourLattice({uint8_t(level), uint8_t(level), uint8_t(level)});
         pixel = 0xFF000000u | uint32_t(tone.r) << 16 | uint32_t(tone.g) << 8 | tone.b;
     });
 }

@@ -127,6 +127,26 @@ bool queueEmpty() {
     return queue.empty();
 }
 
+// SDL falls back to a display nobody sees when it cannot open the real one; the game is
+// played on a screen, so such a display counts only when asked for by name.
+bool onAVisibleDisplay() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
+
+// A display now and then refuses the first start of its video driver: a few more tries.
+bool startVideo() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+            if (onAVisibleDisplay()) return true;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
+        SDL_Delay(200);
+    }
+    return false;
+}
+
 }  // namespace
 
 SDL_Window* sdl::sdlWindow() { return window; }
@@ -135,7 +155,7 @@ bool registerWindowClass(const char*, WindowProcedure procedure) {
     setClassProcedure(procedure);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (!startVideo()) return false;
     // Pads are welcome but not needed: a machine without them plays on.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     wakeEvent = SDL_RegisterEvents(1);
